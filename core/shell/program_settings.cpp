@@ -1,3 +1,4 @@
+#include "core/files/file_path.h"
 #include "core/shell/folders.h"
 #include "core/shell/form1.h"
 
@@ -21,25 +22,29 @@ void TForm1::LoadSettings(const IniFile& ini) {
 }
 
 void TForm1::SaveSettings() {
-  const std::string path = SettingsFilePath(PathSetup);
+  const auto path = FilePath(SettingsFilePath(PathSetup));
   // Keep whatever else the file holds; only our three keys change.
   auto loaded = LoadIniFile(path);
-  if (!loaded.error.empty()) {
-    ReportSettingsFailure(loaded.error);
+  // A damaged file (reported at start) is replaced; one that cannot be read is left alone.
+  if (loaded.binary) loaded.ini = IniFile{};
+  if (!loaded.error.empty() && !loaded.binary) {
+    ReportSettingsFailure(SettingsStep::Read, loaded.error);
     return;
   }
   loaded.ini.write(kSection, "Com", comm.CbComPort.text());
   loaded.ini.write(kSection, "Language", LanguageCode);
   loaded.ini.write(kSection, "Datalogpath", PathDatalog);
-  if (const auto failure = SaveIniFile(path, loaded.ini)) ReportSettingsFailure(*failure);
+  if (const auto failure = SaveIniFile(path, loaded.ini))
+    ReportSettingsFailure(SettingsStep::Save, *failure);
 }
 
-void TForm1::ReportSettingsFailure(const std::string& reason) {
+void TForm1::ReportSettingsFailure(SettingsStep step, const std::string& reason) {
   // One box per run is enough: the same folder fails again at close.
   if (settingsFailureReported_) return;
   settingsFailureReported_ = true;
-  platform_.dialogs.ShowMessage("Die Programmeinstellungen können nicht gespeichert werden:\n" +
-                                reason);
+  platform_.dialogs.ShowMessage(std::string("Die Programmeinstellungen können nicht ") +
+                                (step == SettingsStep::Read ? "gelesen" : "gespeichert") +
+                                " werden:\n" + reason);
 }
 
 }  // namespace q6
