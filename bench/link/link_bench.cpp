@@ -1,9 +1,14 @@
-// Measures the serial link on QSerialPort over a pseudo-terminal against quendaris-dimmer:
-// the round-trip cost of one byte without wire emulation, and an 840-byte EEPROM read with the
-// line emulated at 38400 baud, as a ratio to its wire time and with the CPU share of this process.
-// A read within 1.10 of its wire time leaves a tenth of a byte's wire time for the link's own
-// cost per byte, which is the limit of the round trip without wire emulation.
+// Measures the serial link on QSerialPort over a pseudo-terminal against quendaris-dimmer, beside a
+// bare write/poll/read loop on the same terminal: the link's own cost per byte over that loop,
+// measured without wire emulation, and an 840-byte EEPROM read with the line emulated at 38400
+// baud, as a ratio to its wire time, with the CPU share of this process. The loop shows what the
+// terminal, the simulated dimmer and the system take whatever the program: a read within 1.10 of
+// its wire time leaves a tenth of a byte's wire time for everything else, the limit of the link's
+// own cost.
 
+#include <fcntl.h>
+#include <poll.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -18,6 +23,7 @@
 
 #include "bench/support/figure.h"
 #include "bench/support/process_usage.h"
+#include "core/link/port_names.h"
 #include "core/link/records.h"
 #include "core/link/sio.h"
 #include "platform/serial/qt_executor.h"
@@ -85,27 +91,82 @@ class Bench {
   std::unique_ptr<TSio> sio_;
 };
 
+// The least a program can do per byte: write it, wait for the answer, read it. Zero bytes are
+// log-on bytes, each answered by the dimmer in any state.
+class BareLoop {
+ public:
+  explicit BareLoop(const std::string& device)
+      : fd_(::open(device.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC)) {
+    termios raw{};
+    if (fd_ < 0 || ::tcgetattr(fd_, &raw) != 0) return;
+    ::cfmakeraw(&raw);
+    ::cfsetspeed(&raw, B38400);
+    ok_ = ::tcsetattr(fd_, TCSANOW, &raw) == 0 && ::tcflush(fd_, TCIOFLUSH) == 0;
+  }
+  ~BareLoop() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  BareLoop(const BareLoop&) = delete;
+  BareLoop& operator=(const BareLoop&) = delete;
+  bool open() const { return ok_; }
+
+  Sample exchange(std::uint32_t count) {
+    const double cpuStart = bench::ProcessCpuSeconds();
+    const auto start = Clock::now();
+    for (std::uint32_t i = 0; i < count && ok_; ++i) {
+      const std::uint8_t out = 0;
+      std::uint8_t in = 0;
+      pollfd readable{fd_, POLLIN, 0};
+      ok_ =
+          ::write(fd_, &out, 1) == 1 && ::poll(&readable, 1, 500) == 1 && ::read(fd_, &in, 1) == 1;
+    }
+    return {std::chrono::duration<double>(Clock::now() - start).count(),
+            bench::ProcessCpuSeconds() - cpuStart};
+  }
+
+ private:
+  int fd_;
+  bool ok_ = false;
+};
+
 Sample Median(std::vector<Sample> samples) {
   std::sort(samples.begin(), samples.end(),
             [](const Sample& a, const Sample& b) { return a.wallSeconds < b.wallSeconds; });
   return samples[samples.size() / 2];
 }
 
+template <typename Exchange>
+Sample MedianOfRounds(Exchange exchange) {
+  exchange();  // warm-up
+  std::vector<Sample> samples;
+  for (int i = 0; i < kRounds; ++i) samples.push_back(exchange());
+  return Median(samples);
+}
+
+struct Figures {
+  Sample bare;
+  Sample link;
+};
+
+// Against one dimmer, the bare loop first, then the link, each with the terminal to itself.
 bool Measure(const fs::path& setup, const std::string& portName,
-             const std::vector<std::string>& dimmerArgs, Sample& result) {
+             const std::vector<std::string>& dimmerArgs, Figures& result) {
   sim::DimmerProcess dimmer(Q6_DIMMER_PROGRAM, setup, portName, dimmerArgs);
   const auto fail = [&portName](const char* what) {
     std::fprintf(stderr, "link_bench: %s: %s\n", portName.c_str(), what);
     return false;
   };
   if (!dimmer.ready()) return fail("the dimmer did not start");
+  {
+    BareLoop loop(ResolvePortDevice(portName, setup));
+    if (!loop.open()) return fail("the bare loop could not open the terminal");
+    result.bare = MedianOfRounds([&loop] { return loop.exchange(kEepromReadBytes); });
+    if (!loop.open()) return fail("the dimmer stopped answering the bare loop");
+  }
   Bench bench(setup, portName);
   if (!bench.open()) return fail("the port did not open");
-  bench.eepromRead();  // warm-up
-  std::vector<Sample> samples;
-  for (int i = 0; i < kRounds && !bench.failed(); ++i) samples.push_back(bench.eepromRead());
+  result.link = MedianOfRounds([&bench] { return bench.eepromRead(); });
   if (bench.failed()) return fail("data error in an EEPROM read");
-  result = Median(samples);
   return true;
 }
 
@@ -115,8 +176,8 @@ int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   const fs::path setup = fs::temp_directory_path() / ("link_bench_" + std::to_string(::getpid()));
 
-  Sample direct{};
-  Sample wire{};
+  Figures direct{};
+  Figures wire{};
   const bool ok =
       Measure(setup, "COM1", {}, direct) && Measure(setup, "COM2", {"--wire-baud", "38400"}, wire);
   fs::remove_all(setup);
@@ -124,15 +185,24 @@ int main(int argc, char** argv) {
 
   const double wireSeconds = kEepromReadBytes * 2 * 10 / 38400.0;
   const double wireByteUs = wireSeconds / kEepromReadBytes * 1e6;
-  char readFigure[160];
+  const auto perByteUs = [](const Sample& sample) {
+    return sample.wallSeconds / kEepromReadBytes * 1e6;
+  };
+  char overheadFigure[200];
+  std::snprintf(overheadFigure, sizeof overheadFigure,
+                "link's own cost per byte: its round trip %.1f us over a bare loop's %.1f us, "
+                "no wire emulation (a tenth of a byte's wire time)",
+                perByteUs(direct.link), perByteUs(direct.bare));
+  char readFigure[200];
   std::snprintf(readFigure, sizeof readFigure,
-                "%u-byte EEPROM read at 38400 baud, median of %d (wire %.1f ms; x%.3f)",
-                kEepromReadBytes, kRounds, wireSeconds * 1e3, wire.wallSeconds / wireSeconds);
-  bench::PrintFigure("link round trip per byte without wire emulation (a tenth of its wire time)",
-                     direct.wallSeconds / kEepromReadBytes * 1e6, wireByteUs * (kReadLimit - 1),
-                     "us");
-  bench::PrintFigure(readFigure, wire.wallSeconds * 1e3, wireSeconds * 1e3 * kReadLimit, "ms");
+                "%u-byte EEPROM read at 38400 baud, median of %d (wire %.1f ms; x%.3f, "
+                "a bare loop x%.3f)",
+                kEepromReadBytes, kRounds, wireSeconds * 1e3, wire.link.wallSeconds / wireSeconds,
+                wire.bare.wallSeconds / wireSeconds);
+  bench::PrintFigure(overheadFigure, std::max(0.0, perByteUs(direct.link) - perByteUs(direct.bare)),
+                     wireByteUs * (kReadLimit - 1), "us");
+  bench::PrintFigure(readFigure, wire.link.wallSeconds * 1e3, wireSeconds * 1e3 * kReadLimit, "ms");
   bench::PrintFigure("CPU share of the program's process during that read",
-                     100.0 * wire.cpuSeconds / wire.wallSeconds, kCpuLimitPercent, "%");
+                     100.0 * wire.link.cpuSeconds / wire.link.wallSeconds, kCpuLimitPercent, "%");
   return 0;
 }
