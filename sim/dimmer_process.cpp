@@ -7,6 +7,8 @@
 #include <chrono>
 #include <thread>
 
+#include "sim/port_registration.h"
+
 namespace q6::sim {
 
 DimmerProcess::DimmerProcess(const std::filesystem::path& program,
@@ -25,11 +27,14 @@ DimmerProcess::DimmerProcess(const std::filesystem::path& program,
   }
   const auto entry = setupDir / "ports" / portName;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  // An entry left by a dimmer that was killed points at a device that is gone; only the new
+  // An entry left by a dimmer that was killed names a terminal that is gone; only the new
   // dimmer's own entry leads to one.
-  std::error_code ec;
-  while (!(ready_ = std::filesystem::is_symlink(entry, ec) && std::filesystem::exists(entry, ec)) &&
-         std::chrono::steady_clock::now() < deadline) {
+  const auto leadsToATerminal = [&entry] {
+    const std::string device = SimulatedEntryDevice(entry);
+    std::error_code ec;
+    return !device.empty() && std::filesystem::exists(device, ec);
+  };
+  while (!(ready_ = leadsToATerminal()) && std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
 }

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/priority/line_traffic_priority.h"
 #include "sim/dimmer.h"
 #include "sim/eeprom_image.h"
 #include "sim/options.h"
@@ -63,13 +64,22 @@ int Run(const Options& options) {
     std::cerr << "quendaris-dimmer: cannot read the EEPROM image " << options.eepromFile << '\n';
     return EXIT_FAILURE;
   }
+  // A real dimmer answers within the link's wait however busy the PC is; the simulated one comes
+  // closest from a real-time thread, which the delivery time is measured on.
+  if (const auto refusal = q6::RaiseThreadForLineTraffic()) {
+    std::cerr
+        << "quendaris-dimmer: answering at normal priority, so late answers are likelier on a "
+           "busy machine ("
+        << *refusal << ")\n";
+  }
   std::string error;
   const auto pty = PtyEndpoint::Open(error);
   // Measured before the port is announced, while nothing else uses the terminal.
   const auto delivery =
       pty && options.wireBaud > 0 ? pty->typicalDeliveryTime() : std::chrono::nanoseconds{};
   const auto registration =
-      pty ? PortRegistration::Register(options.setupDir, options.portName, pty->device(), error)
+      pty ? PortRegistration::Register(options.setupDir, options.portName, pty->device(),
+                                       options.readTimeout, error)
           : nullptr;
   int stopSignals = -1;
   if (!registration || !InstallStopSignals(stopSignals)) {

@@ -22,6 +22,14 @@ std::optional<int> ParseBaud(const std::string& text) {
   return baud;
 }
 
+std::optional<int> ParseReadTimeout(const std::string& text) {
+  int ms = 0;
+  const char* last = text.data() + text.size();
+  const auto [end, error] = std::from_chars(text.data(), last, ms);
+  if (error != std::errc{} || end != last || ms < 30 || ms > 800) return std::nullopt;
+  return ms;
+}
+
 }  // namespace
 
 std::filesystem::path DefaultSetupDir(const char* xdgConfigHome, const char* home) {
@@ -57,6 +65,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args,
       const auto baud = ParseBaud(value);
       if (!baud) return {std::nullopt, "--wire-baud takes a baud rate, not " + value};
       options.wireBaud = *baud;
+    } else if (option == "--read-timeout") {
+      const auto ms = ParseReadTimeout(value);
+      if (!ms) return {std::nullopt, "--read-timeout takes 30 .. 800 ms, not " + value};
+      options.readTimeout = *ms;
     } else if (option == "--eeprom") {
       options.eepromFile = value;
     } else if (option == "--setup-dir") {
@@ -70,7 +82,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args,
 
 std::string HelpText(const std::filesystem::path& defaultSetupDir) {
   return "Usage: quendaris-dimmer [--com COMn] [--fault NAME] [--wire-baud BAUD]\n"
-         "                        [--eeprom FILE] [--setup-dir DIR]\n"
+         "                        [--read-timeout MS] [--eeprom FILE] [--setup-dir DIR]\n"
          "\n"
          "Simulates a Quendaris 6.x dimmer on a pseudo-terminal and registers it as a COM port,\n"
          "so that quendaris6 opens it like any other port. Serves until SIGINT or SIGTERM, then\n"
@@ -82,6 +94,11 @@ std::string HelpText(const std::filesystem::path& defaultSetupDir) {
          FaultHelp(20) +
          "  --wire-baud BAUD  hold every answer back as long as a real line at BAUD would take,\n"
          "                    10 bits per byte each way (default: answer at once)\n"
+         "  --read-timeout MS the program's wait for each answer byte on this port, 30 .. 800\n"
+         "                    (default " +
+         std::to_string(kVirtualLineReadTimeout) +
+         "); a real dimmer answers within 30 ms, but on a busy or\n"
+         "                    virtual machine the simulated one may now and then be late\n"
          "  --eeprom FILE     EEPROM image, one \"0x<address> 0x<value>\" per line; read at start\n"
          "                    when it exists (else the default image of a 3000 W dimmer), written\n"
          "                    back whenever the dimmer takes over new EEPROM words and at the end\n"

@@ -9,11 +9,18 @@
 
 namespace q6::sim {
 
+// Longer than the longest stall measured on a virtual machine under load, short enough that a
+// silent dimmer is reported within seconds.
+inline constexpr int kVirtualLineReadTimeout = 200;
+
 struct Options {
   std::string portName = "COM1";
   Fault fault = Fault::None;
   // 0: answers leave at once.
   int wireBaud = 0;
+  // The read timeout the port entry asks the program for: a simulated line on a busy or virtual
+  // machine cannot keep a real dimmer's 30 ms.
+  int readTimeout = kVirtualLineReadTimeout;
   std::filesystem::path eepromFile;
   std::filesystem::path setupDir;
   bool help = false;

@@ -3,32 +3,61 @@
 #include <system_error>
 #include <utility>
 
+#include "core/files/atomic_file.h"
+#include "core/link/port_names.h"
+
 namespace q6::sim {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+std::string EntryText(const std::string& device, int readTimeout) {
+  std::string text = device + "\n";
+  if (readTimeout > 0) text += "read-timeout=" + std::to_string(readTimeout) + "\n";
+  return text + kSimulatedEntryNote + "\n";
+}
+
+// Left by a simulated dimmer that ended without removing it: its terminal is gone, or is this
+// one again because the system handed out the freed terminal number anew. Earlier versions left
+// a link to the terminal instead of a file; a link to anything but a terminal is the user's.
+bool IsStale(const fs::path& entry, const std::string& device) {
+  std::error_code code;
+  if (fs::is_symlink(fs::symlink_status(entry, code))) {
+    const fs::path target = fs::read_symlink(entry, code);
+    return target.string().starts_with("/dev/pts/") &&
+           (!fs::exists(entry, code) || target == device);
+  }
+  const std::string registered = SimulatedEntryDevice(entry);
+  return !registered.empty() && (registered == device || !fs::exists(registered, code));
+}
+
+}  // namespace
+
+std::string SimulatedEntryDevice(const fs::path& entry) {
+  std::error_code code;
+  if (!fs::is_regular_file(fs::symlink_status(entry, code))) return {};
+  const auto text = ReadWholeFile(entry);
+  if (!text || text->find(kSimulatedEntryNote) == std::string::npos) return {};
+  return ParsePortEntry(*text).device;
+}
+
 std::unique_ptr<PortRegistration> PortRegistration::Register(const fs::path& setupDir,
                                                              const std::string& portName,
                                                              const std::string& device,
-                                                             std::string& error) {
-  const fs::path entry = setupDir / "ports" / portName;
+                                                             int readTimeout, std::string& error) {
+  const fs::path entry = PortEntryPath(setupDir, portName);
   std::error_code code;
   fs::create_directories(entry.parent_path(), code);
-  const auto status = fs::symlink_status(entry, code);
-  if (fs::exists(status)) {
-    // Left by a dimmer that ended without removing it: its device is gone, or is this one again
-    // because the system handed out the freed terminal number anew.
-    const bool stale = fs::is_symlink(status) &&
-                       (!fs::exists(entry, code) || fs::read_symlink(entry, code) == device);
-    if (!stale) {
+  if (fs::exists(fs::symlink_status(entry, code))) {
+    if (!IsStale(entry, device)) {
       error = entry.string() + " already exists; another dimmer or device is registered there";
       return nullptr;
     }
     fs::remove(entry, code);
   }
-  fs::create_symlink(device, entry, code);
-  if (code) {
-    error = "cannot create " + entry.string() + ": " + code.message();
+  if (const auto failure = WriteFileAtomically(entry, EntryText(device, readTimeout))) {
+    error = "cannot create " + entry.string() + ": " + *failure;
     return nullptr;
   }
   return std::unique_ptr<PortRegistration>(new PortRegistration(entry, device));
@@ -39,10 +68,7 @@ PortRegistration::PortRegistration(fs::path entry, std::string device)
 
 PortRegistration::~PortRegistration() {
   std::error_code code;
-  if (fs::is_symlink(fs::symlink_status(entry_, code)) &&
-      fs::read_symlink(entry_, code) == device_) {
-    fs::remove(entry_, code);
-  }
+  if (SimulatedEntryDevice(entry_) == device_) fs::remove(entry_, code);
 }
 
 }  // namespace q6::sim

@@ -6,14 +6,17 @@
 
 namespace q6::sim {
 
-// The entry `<setupDir>/ports/<portName>` that makes the program open `device` for that port.
+// The entry `<setupDir>/ports/<portName>` that makes the program open `device` for that port,
+// with the read timeout the simulated line needs.
 class PortRegistration {
  public:
-  // Links the entry to `device`; an entry left behind by a dimmer that is gone is replaced, any
-  // other entry is kept and the registration fails with the reason in `error`.
+  // Writes the entry: the device, "read-timeout=<readTimeout>" (none when 0) and a note that
+  // marks it as a simulated dimmer's. An entry left behind by a simulated dimmer that is gone is
+  // replaced; any other entry is kept and the registration fails with the reason in `error`.
   static std::unique_ptr<PortRegistration> Register(const std::filesystem::path& setupDir,
                                                     const std::string& portName,
-                                                    const std::string& device, std::string& error);
+                                                    const std::string& device, int readTimeout,
+                                                    std::string& error);
   // Removes the entry while it still leads to this dimmer.
   ~PortRegistration();
 
@@ -28,5 +31,12 @@ class PortRegistration {
   std::filesystem::path entry_;
   std::string device_;
 };
+
+// The note that marks an entry as a simulated dimmer's.
+inline constexpr const char* kSimulatedEntryNote = "# quendaris-dimmer";
+
+// The device that a simulated dimmer's entry at `entry` leads to, or empty when the entry is
+// missing or somebody else's.
+std::string SimulatedEntryDevice(const std::filesystem::path& entry);
 
 }  // namespace q6::sim

@@ -2,7 +2,6 @@
 
 #include <poll.h>
 #include <sys/prctl.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <array>
@@ -38,9 +37,6 @@ void WaitUntil(Clock::time_point deadline) {
 void Serve(int fd, int stopFd, ProtocolEngine& engine, std::optional<WireTiming> wire) {
   // The default slack of 50 us would add to every emulated byte.
   if (wire) ::prctl(PR_SET_TIMERSLACK, 1UL);
-  // A dimmer answers within the link's 31 ms per byte however busy the PC is; on a loaded machine
-  // the simulated one needs a higher priority for that, where the system grants it.
-  ::setpriority(PRIO_PROCESS, 0, -10);
   std::array<pollfd, 2> watched{pollfd{fd, POLLIN, 0}, pollfd{stopFd, POLLIN, 0}};
   std::array<std::uint8_t, 256> received{};
   std::vector<std::uint8_t> answers;

@@ -3,8 +3,6 @@
 namespace q6 {
 
 // The device namespace reaches every port, also those from COM10 on.
-std::string ComPortDevice(const std::string& portName, int, const std::filesystem::path&) {
-  return "\\\\.\\" + portName;
-}
+std::string ComPortDevice(const std::string& portName, int) { return "\\\\.\\" + portName; }
 
 }  // namespace q6

@@ -1,13 +1,15 @@
 #include "core/link/port_names.h"
 
 #include <charconv>
-#include <optional>
-#include <string_view>
+#include <system_error>
 
+#include "core/files/atomic_file.h"
 #include "core/link/com_port_device.h"
 
 namespace q6 {
 namespace {
+
+namespace fs = std::filesystem;
 
 std::optional<int> ComNumber(const std::string& portName) {
   constexpr std::string_view kPrefix = "COM";
@@ -22,11 +24,77 @@ std::optional<int> ComNumber(const std::string& portName) {
   return number;
 }
 
+std::string_view Trimmed(std::string_view text) {
+  constexpr std::string_view kBlanks = " \t\r\n";
+  const auto first = text.find_first_not_of(kBlanks);
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
+std::optional<int> WholeNumber(std::string_view text) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc{} || end != text.data() + text.size() || text.empty()) return std::nullopt;
+  return value;
+}
+
+void ApplySetting(std::string_view line, PortEntry& entry) {
+  const auto equals = line.find('=');
+  if (equals == std::string_view::npos) return;
+  const std::string_view key = Trimmed(line.substr(0, equals));
+  const std::string_view value = Trimmed(line.substr(equals + 1));
+  if (key == "read-timeout") {
+    if (const auto ms = WholeNumber(value)) entry.readTimeout = *ms;
+  }
+}
+
 }  // namespace
 
-std::string ResolvePortDevice(const std::string& portName, const std::filesystem::path& pathSetup) {
+PortEntry ParsePortEntry(std::string_view text) {
+  PortEntry entry;
+  bool first = true;
+  while (!text.empty()) {
+    const auto end = text.find('\n');
+    const std::string_view line = Trimmed(text.substr(0, end));
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    if (first) {
+      first = false;
+      if (!line.starts_with('#')) {
+        entry.device = std::string(line);
+        continue;
+      }
+    }
+    if (!line.empty() && !line.starts_with('#')) ApplySetting(line, entry);
+  }
+  return entry;
+}
+
+fs::path PortEntryPath(const fs::path& pathSetup, const std::string& portName) {
+  return pathSetup / "ports" / portName;
+}
+
+PortEntry ResolvePort(const std::string& portName, const fs::path& pathSetup) {
   const std::optional<int> number = ComNumber(portName);
-  return number ? ComPortDevice(portName, *number, pathSetup) : portName;
+  if (!number) return PortEntry{.device = portName};
+  const fs::path file = PortEntryPath(pathSetup, portName);
+  std::error_code error;
+  const auto status = fs::symlink_status(file, error);
+  PortEntry entry;
+  if (fs::is_symlink(status)) {
+    entry.device = file.string();
+  } else if (fs::is_regular_file(status)) {
+    // An entry that cannot be read leads nowhere: opening it fails with the system's reason
+    // rather than reaching some other device.
+    const auto text = ReadWholeFile(file);
+    if (!text) return entry;
+    entry = ParsePortEntry(*text);
+  }
+  if (entry.device.empty()) entry.device = ComPortDevice(portName, *number);
+  return entry;
+}
+
+std::string ResolvePortDevice(const std::string& portName, const fs::path& pathSetup) {
+  return ResolvePort(portName, pathSetup).device;
 }
 
 }  // namespace q6

@@ -36,12 +36,16 @@ std::unique_ptr<TSio> TSio::Create(LinkState& link, std::unique_ptr<SerialPort> 
   std::unique_ptr<TSio> sio(new TSio(link, std::move(port), services));
   std::promise<OpenResult> opening;
   std::future<OpenResult> opened = opening.get_future();
-  const std::string device = ResolvePortDevice(link.PortName, services.pathSetup);
+  const PortEntry entry = ResolvePort(link.PortName, services.pathSetup);
+  // The line's timeout belongs to its entry: a real port keeps the dimmer's 30 ms, a virtual or
+  // remote line says what it needs.
+  link.ReadTimeout = entry.readTimeout;
   try {
-    sio->thread_ = std::thread([raw = sio.get(), device, opening = std::move(opening)]() mutable {
-      opening.set_value(raw->OpenPort(device));
-      raw->Execute();
-    });
+    sio->thread_ = std::thread(
+        [raw = sio.get(), device = entry.device, opening = std::move(opening)]() mutable {
+          opening.set_value(raw->OpenPort(device));
+          raw->Execute();
+        });
   } catch (const std::system_error&) {
     return nullptr;
   }

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "platform/priority/line_traffic_priority.h"
+
 #ifndef _WIN32
 #include <fcntl.h>
 #include <poll.h>
@@ -69,6 +71,8 @@ bool QtSerialPort::timedOut() {
 }
 
 bool QtSerialPort::open(const std::string& device) {
+  // The thread that opens the port carries its byte traffic, each byte against the read timeout.
+  RaiseThreadForLineTraffic();
   // A thread that Qt did not start has no event dispatcher, and the port's notifier complains
   // without one; creating an event loop supplies it. It is never run: the waits poll directly.
   { QEventLoop dispatcherForThisThread; }

@@ -83,7 +83,8 @@ TEST_F(LinkFaultTest, EachDimmerFaultIsReportedOnceAndAHealthyDimmerConnectsAfte
     SCOPED_TRACE(c.fault);
     platform.messages.clear();
     platform.errors.clear();
-    startDimmer({"--fault", c.fault});
+    // On the dimmer's own 30 ms, as a real line: each fault's outcome is exact.
+    startDimmer({"--fault", c.fault, "--read-timeout", "30"});
     pressSwitch();
     ASSERT_TRUE(serveUntil([this] { return stopped(); }));
     EXPECT_EQ(platform.messages, c.messages);
@@ -150,14 +151,14 @@ TEST_F(LinkFaultTest, APortThatTakesBytesButNeverAnswersEndsInOneDataError) {
 
 TEST_F(LinkFaultTest, LateAnswersWithinTheReadTimeoutOnlySlowTheLinkLaterOnesEndIt) {
   // At 9600 baud an answer comes 2 ms after its byte, inside the 31 ms a read waits.
-  startDimmer({"--wire-baud", "9600"});
+  startDimmer({"--wire-baud", "9600", "--read-timeout", "30"});
   pressSwitch();
   ASSERT_TRUE(serveUntil([this] { return live(); }));
   EXPECT_TRUE(platform.messages.empty()) << ::testing::PrintToString(platform.messages);
   pressSwitch();
 
   // At 300 baud it comes after 67 ms, too late for every read.
-  startDimmer({"--wire-baud", "300"});
+  startDimmer({"--wire-baud", "300", "--read-timeout", "30"});
   pressSwitch();
   ASSERT_TRUE(serveUntil([this] { return stopped(); }));
   EXPECT_EQ(platform.messages, Messages{kDataError});

@@ -11,12 +11,14 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/link/port_names.h"
 #include "core/link/records.h"
 #include "core/link/sio.h"
 #include "platform/serial/qt_executor.h"
 #include "platform/serial/qt_serial_port.h"
 #include "sim/dimmer_process.h"
 #include "sim/eeprom_image.h"
+#include "sim/options.h"
 #include "support/link_doubles.h"
 
 namespace q6 {
@@ -113,18 +115,62 @@ TEST_F(LinkOverPty, EachFaultReachesTheProgram) {
   }
 }
 
-TEST_F(LinkOverPty, SilentDimmerCostsTheReadTimeoutPerByte) {
-  sim::DimmerProcess dimmer(Q6_DIMMER_PROGRAM, setup, "COM7", {"--fault", "silent"});
-  ASSERT_TRUE(dimmer.ready());
-  Open("COM7");
-  std::fill_n(link.RxBuffer.begin(), 10, 0x5A);
-  const auto start = std::chrono::steady_clock::now();
+// The dimmer's contract on a real line is 30 ms and 1 ms a byte; a simulated one registers the
+// longer wait a virtual line needs. Either way a silent dimmer costs the whole wait at every byte.
+TEST_F(LinkOverPty, SilentDimmerCostsThePortsReadTimeoutPerByte) {
+  struct Case {
+    std::vector<std::string> options;
+    std::chrono::milliseconds perByte;
+  };
+  for (const Case& c : {Case{{"--fault", "silent", "--read-timeout", "30"}, 31ms},
+                        Case{{"--fault", "silent"}, (sim::kVirtualLineReadTimeout + 1) * 1ms}}) {
+    SCOPED_TRACE(testing::PrintToString(c.options));
+    sim::DimmerProcess dimmer(Q6_DIMMER_PROGRAM, setup, "COM7", c.options);
+    ASSERT_TRUE(dimmer.ready());
+    Open("COM7");
+    std::fill_n(link.RxBuffer.begin(), 10, 0x5A);
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(LogOn());
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 10 * c.perByte);
+    EXPECT_TRUE(std::all_of(link.RxBuffer.begin(), link.RxBuffer.begin() + 10,
+                            [](std::uint8_t byte) { return byte == 0x5A; }));
+    EXPECT_FALSE(link.DataError);
+    sio.reset();
+  }
+}
+
+TEST_F(LinkOverPty, TheDimmersPortEntryCarriesItsReadTimeoutAndGoesWithIt) {
+  const fs::path entry = setup / "ports" / "COM9";
+  {
+    sim::DimmerProcess dimmer(Q6_DIMMER_PROGRAM, setup, "COM9", {"--read-timeout", "250"});
+    ASSERT_TRUE(dimmer.ready());
+    const PortEntry registered = ResolvePort("COM9", setup);
+    EXPECT_TRUE(registered.device.starts_with("/dev/pts/")) << registered.device;
+    EXPECT_EQ(registered.readTimeout, 250);
+    Open("COM9");
+    ASSERT_TRUE(LogOn());
+    EXPECT_TRUE(LogOnGood());
+    sio.reset();
+  }
+  EXPECT_FALSE(fs::exists(fs::symlink_status(entry))) << "removed when the dimmer ends";
+
+  // A user's own entry is never taken over, even when its adapter is unplugged.
+  std::ofstream(entry) << "/dev/ttyUSB7\n";
+  sim::DimmerProcess refused(Q6_DIMMER_PROGRAM, setup, "COM9");
+  EXPECT_FALSE(refused.ready());
+  EXPECT_EQ(ResolvePortDevice("COM9", setup), "/dev/ttyUSB7");
+}
+
+TEST_F(LinkOverPty, AnEntryLeftByAKilledDimmerIsTakenOverByTheNextOne) {
+  sim::DimmerProcess killed(Q6_DIMMER_PROGRAM, setup, "COM10");
+  ASSERT_TRUE(killed.ready());
+  killed.kill();
+  ASSERT_TRUE(fs::exists(fs::symlink_status(setup / "ports" / "COM10")));
+  sim::DimmerProcess next(Q6_DIMMER_PROGRAM, setup, "COM10");
+  ASSERT_TRUE(next.ready());
+  Open("COM10");
   ASSERT_TRUE(LogOn());
-  // Each one-byte read waits its full total timeout of 31 ms.
-  EXPECT_GE(std::chrono::steady_clock::now() - start, 300ms);
-  EXPECT_TRUE(std::all_of(link.RxBuffer.begin(), link.RxBuffer.begin() + 10,
-                          [](std::uint8_t byte) { return byte == 0x5A; }));
-  EXPECT_FALSE(link.DataError);
+  EXPECT_TRUE(LogOnGood());
 }
 
 TEST_F(LinkOverPty, KillingTheDimmerMidTransferEndsItWithDataError) {

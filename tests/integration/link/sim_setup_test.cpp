@@ -51,13 +51,15 @@ TEST(EepromImage, SurvivesItsTextFormAndRejectsGarbage) {
 
 TEST(Options, ParsesEveryOptionAndRejectsMistakes) {
   const fs::path fallback = "/cfg/Tessaro GmbH/quenDARIS 6.1";
-  const ParsedOptions full = ParseOptions({"--com", "COM12", "--fault", "block-sum", "--wire-baud",
-                                           "38400", "--eeprom", "e.txt", "--setup-dir", "/s"},
-                                          fallback);
+  const ParsedOptions full =
+      ParseOptions({"--com", "COM12", "--fault", "block-sum", "--wire-baud", "38400",
+                    "--read-timeout", "300", "--eeprom", "e.txt", "--setup-dir", "/s"},
+                   fallback);
   ASSERT_TRUE(full.options) << full.error;
   EXPECT_EQ(full.options->portName, "COM12");
   EXPECT_EQ(full.options->fault, Fault::BlockSum);
   EXPECT_EQ(full.options->wireBaud, 38400);
+  EXPECT_EQ(full.options->readTimeout, 300);
   EXPECT_EQ(full.options->eepromFile, "e.txt");
   EXPECT_EQ(full.options->setupDir, "/s");
 
@@ -66,11 +68,15 @@ TEST(Options, ParsesEveryOptionAndRejectsMistakes) {
   EXPECT_EQ(none.options->portName, "COM1");
   EXPECT_EQ(none.options->setupDir, fallback);
   EXPECT_EQ(none.options->wireBaud, 0);
+  EXPECT_EQ(none.options->readTimeout, kVirtualLineReadTimeout);
 
   for (const auto& bad : std::vector<std::vector<std::string>>{{"--com", "COM33"},
                                                                {"--com", "ttyS0"},
                                                                {"--fault", "smoke"},
                                                                {"--wire-baud", "fast"},
+                                                               {"--read-timeout", "29"},
+                                                               {"--read-timeout", "801"},
+                                                               {"--read-timeout", "1s"},
                                                                {"--eeprom"},
                                                                {"--verbose", "1"}}) {
     const ParsedOptions parsed = ParseOptions(bad, fallback);

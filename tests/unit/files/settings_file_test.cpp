@@ -9,7 +9,7 @@ namespace q6 {
 namespace {
 
 const std::filesystem::path kGolden =
-    std::filesystem::path(__FILE__).parent_path() / "../../data/files/default_product_data.prd";
+    std::filesystem::path(Q6_TEST_DATA_DIR) / "files/default_product_data.prd";
 
 using SettingsFileTest = test::SettingsFileTest;
 

@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "core/link/port_names.h"
 #include "support/link_doubles.h"
+#include "support/temp_dir.h"
 #include "tests/unit/link/fake_port.h"
 
 namespace q6 {
@@ -28,7 +31,7 @@ class Sio : public testing::Test {
                                .messages = dialog,
                                .progressBars = bars,
                                .sioState = [this] { return sioState; },
-                               .pathSetup = "/nonexistent-setup",
+                               .pathSetup = pathSetup,
                                .accessDeniedHint = accessDeniedHint};
     return TSio::Create(link, std::move(fake), services);
   }
@@ -52,6 +55,7 @@ class Sio : public testing::Test {
   test::RecordingBars bars;
   int sioState = 1;
   std::string accessDeniedHint = "Join the group.";
+  std::filesystem::path pathSetup = "/nonexistent-setup";
 };
 
 TEST_F(Sio, OpensTheResolvedDeviceAndPreparesTheBuffers) {
@@ -69,6 +73,34 @@ TEST_F(Sio, OpensTheResolvedDeviceAndPreparesTheBuffers) {
   EXPECT_TRUE(std::all_of(link.RxBuffer.begin(), link.RxBuffer.begin() + 6144,
                           [](std::uint8_t byte) { return byte == 0; }));
   EXPECT_TRUE(dialog.messages.empty());
+}
+
+// The dimmer's 30 ms hold for a real port; a virtual or remote line's entry names its own, within
+// the 30..800 ms the link allows.
+TEST_F(Sio, TransfersWaitForEachAnswerAsLongAsThePortEntrySays) {
+  struct Case {
+    const char* entry;
+    int readTimeout;
+  };
+  for (const Case& c :
+       {Case{nullptr, 30}, Case{"/dev/pts/3\n", 30}, Case{"/dev/pts/3\nread-timeout=200\n", 200},
+        Case{"/dev/pts/3\nread-timeout=5\n", 30}, Case{"/dev/pts/3\nread-timeout=5000\n", 800},
+        Case{"/dev/pts/3\nread-timeout=slow\n", 30}}) {
+    SCOPED_TRACE(c.entry ? c.entry : "no entry");
+    test::TempDir dir;
+    pathSetup = dir.path();
+    if (c.entry) {
+      std::filesystem::create_directories(dir.path() / "ports");
+      std::ofstream(dir.path() / "ports" / "COM3") << c.entry;
+    }
+    auto sio = Open();
+    ASSERT_TRUE(sio);
+    RequestEcho(*sio, 4);
+    ASSERT_TRUE(test::WaitUntilIdle(link));
+    ASSERT_TRUE(port->timeouts);
+    EXPECT_EQ(port->timeouts->readTotalConstant, c.readTimeout);
+    EXPECT_EQ(port->timeouts->readTotalPerByte, 1);
+  }
 }
 
 TEST_F(Sio, PortThatCannotBeOpenedIsReportedWithItsErrorNumber) {
