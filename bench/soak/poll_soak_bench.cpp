@@ -1,8 +1,9 @@
 // Polls quendaris-dimmer at 38400 baud for a number of minutes with the program's windows and
 // serial adapter, as a technician leaves the live view open: the poll cycle against the shortest
 // the state machine allows, the processor share, the resident memory and its growth over the
-// last half. Exits with 1 on a functional fault (polls stop, a data error, a message) or on
-// memory growth over its limit; the timing figures are only printed.
+// last half, and the line's round trips and late answers. Exits with 1 on a functional fault
+// (polls stop, a program fault, a message), on late answers above their rate or on memory growth
+// over its limit; the timing figures are only printed.
 
 #include <QApplication>
 #include <QTimer>
@@ -17,8 +18,8 @@
 #include "bench/support/figure.h"
 #include "bench/support/process_usage.h"
 #include "bench/support/program_under_bench.h"
-#include "core/device/memory_image.h"
-#include "core/link/records.h"
+#include "bench/support/poll_watch.h"
+#include "sim/options.h"
 
 namespace {
 
@@ -41,12 +42,10 @@ constexpr double kGrowthLimitMb = 1.0;
 constexpr double kLongestPollGapS = 5.0;
 constexpr double kMb = 1024.0 * 1024.0;
 
-struct Polls {
-  std::vector<Clock::time_point> completed;
-  int badBlocks = 0;
-  int failedLogOns = 0;
-  bool dataError = false;
-};
+// Answers after their read had given up, per 10^5 bytes, that the soak tolerates: the simulated
+// line's 200 ms wait was never outrun in 20 minutes of polling, idle or beside two busy processes
+// per core; one such answer in a two-minute soak would be a stall ten times the longest measured.
+constexpr double kLateAnswersPer1e5Limit = 1.0;
 
 double ParseMinutes(int argc, char** argv) {
   for (int i = 1; i + 1 < argc; ++i)
@@ -82,24 +81,11 @@ int main(int argc, char* argv[]) {
   const q6::bench::BenchHome home;
   QApplication qapp(argc, argv);
   q6::bench::ProgramUnderBench program;
+  const q6::bench::PollWatch watch(program);
   if (!home.valid() || !program.goLive()) {
     std::fprintf(stderr, "poll_soak_bench: the program did not go live against the dimmer\n");
     return 1;
   }
-
-  Polls polls;
-  program.observeTicks([&](const q6::bench::ProgramUnderBench::Tick& tick) {
-    q6::TForm1& form = program.form();
-    if (tick.dataErrorBefore && !polls.dataError) {
-      polls.dataError = true;
-      std::fprintf(stderr, "data error in state %d, port failed: %s\n", tick.stateBefore,
-                   form.link.PortFailed ? "yes" : "no");
-    }
-    polls.failedLogOns = std::max(polls.failedLogOns, form.link.LogOnErrors);
-    if (tick.stateBefore != 4 || form.SioState != 1) return;
-    polls.completed.push_back(Clock::now());
-    if (!q6::RamBlockSumValid(form.link.RxBuffer, q6::kRamImageWords)) ++polls.badBlocks;
-  });
 
   const auto duration = std::chrono::duration_cast<Clock::duration>(Seconds(minutes * 60));
   const auto start = Clock::now();
@@ -114,9 +100,9 @@ int main(int argc, char* argv[]) {
   const long residentAtEnd = q6::bench::ResidentBytes();
   const double wallSeconds = Seconds(end - start).count();
 
-  const std::size_t count = polls.completed.size();
+  const std::size_t count = watch.polls().size();
   const double cycleMs = count > 1
-                             ? Seconds(polls.completed.back() - polls.completed.front()).count() *
+                             ? Seconds(watch.polls().back() - watch.polls().front()).count() *
                                    1e3 / static_cast<double>(count - 1)
                              : 0;
   const double growthMb = static_cast<double>(residentAtEnd - residentAtHalf) / kMb;
@@ -132,21 +118,34 @@ int main(int argc, char* argv[]) {
   q6::bench::PrintFigure("resident memory growth over the last " + MinutesText(minutes / 2),
                          growthMb, kGrowthLimitMb, "MB", 3);
 
-  const double longestGap = LongestGapS(polls.completed, start, end);
+  const double longestGap = LongestGapS(watch.polls(), start, end);
   const bool polling = count > 1 && longestGap <= kLongestPollGapS && program.form().sio_started;
   // A failed log-on is repeated at once and only the sixth in a connection is a data error; a
-  // block with a bad sum is dropped and the next poll brings a fresh one (about one in a thousand
-  // on a pseudo-terminal). Both are told, but only what reaches the user is a fault.
-  const bool clean = !polls.dataError && program.messages().empty();
+  // block with a bad sum is dropped and the next poll brings a fresh one. Both are told. A wrong
+  // byte with no timeout before it is the program's fault; an answer after its read had given up
+  // is the machine's stall, tolerated up to a rate.
+  const q6::bench::LineRecord line = program.line().record();
+  const double bytes = static_cast<double>(line.roundTripsUs.size() + line.lateAnswersMs.size());
+  const double lateRate =
+      bytes > 0 ? 1e5 * static_cast<double>(line.lateAnswersMs.size()) / bytes : 0;
+  const bool clean = watch.programFaults() == 0 && program.messages().empty();
+  const bool punctual = lateRate <= kLateAnswersPer1e5Limit;
   const bool memoryHeld = growthMb <= kGrowthLimitMb;
+  q6::bench::PrintLineFigures("soak at 38400 baud", line, q6::sim::kVirtualLineReadTimeout);
   std::printf("check: %s polls completed %zu, longest gap %.2f s, still switched on %s\n",
               polling ? "ok  " : "FAIL", count, longestGap,
               program.form().sio_started ? "yes" : "no");
   std::printf(
-      "check: %s blocks with a bad sum %d, failed log-ons %d, data error %s, messages %zu\n",
-      clean ? "ok  " : "FAIL", polls.badBlocks, polls.failedLogOns, polls.dataError ? "yes" : "no",
-      program.messages().size());
+      "check: %s program faults %d, messages %zu; blocks with a bad sum %d, failed log-ons %d, "
+      "data errors from late answers %d\n",
+      clean ? "ok  " : "FAIL", watch.programFaults(), program.messages().size(),
+      watch.badBlocks(), watch.failedLogOns(), watch.lateDataErrors());
+  std::string lateness;
+  for (const float ms : line.lateAnswersMs) lateness += " " + std::to_string(static_cast<int>(ms));
+  std::printf("check: %s late answers %zu in %.0f bytes, %.2f per 10^5 (limit %.0f)%s%s\n",
+              punctual ? "ok  " : "FAIL", line.lateAnswersMs.size(), bytes, lateRate,
+              kLateAnswersPer1e5Limit, lateness.empty() ? "" : ", ms late:", lateness.c_str());
   std::printf("check: %s memory growth %.3f MB (limit %.0f MB)\n", memoryHeld ? "ok  " : "FAIL",
               growthMb, kGrowthLimitMb);
-  return polling && clean && memoryHeld ? 0 : 1;
+  return polling && clean && punctual && memoryHeld ? 0 : 1;
 }

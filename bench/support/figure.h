@@ -10,4 +10,8 @@ namespace q6::bench {
 void PrintFigure(const std::string& figure, double measured, double limit, const std::string& unit,
                  int decimals = 1);
 
+// A row that only puts a figure on record, with no limit to hold it to.
+void PrintRecord(const std::string& figure, double measured, const std::string& unit,
+                 int decimals = 1);
+
 }  // namespace q6::bench

@@ -22,9 +22,8 @@ ProgramUnderBench::ProgramUnderBench() {
   form().FormShow();
 }
 
-bool ProgramUnderBench::goLive(int limitMs) {
-  dimmer_.emplace(Q6_DIMMER_PROGRAM, form().PathSetup, "COM1",
-                  std::vector<std::string>{"--wire-baud", "38400"});
+bool ProgramUnderBench::goLive(const std::vector<std::string>& dimmerOptions, int limitMs) {
+  dimmer_.emplace(Q6_DIMMER_PROGRAM, form().PathSetup, "COM1", dimmerOptions);
   if (!dimmer_->ready()) return false;
   form().comm.BtComActivate.click();
   QEventLoop loop;
@@ -36,6 +35,10 @@ bool ProgramUnderBench::goLive(int limitMs) {
   check.start(20);
   loop.exec();
   return form().EepSynchron && form().RamRData[0].Value != 0 && messages().empty();
+}
+
+void ProgramUnderBench::switchOnAgain() {
+  if (!form().sio_started) form().comm.BtComActivate.click();
 }
 
 void ProgramUnderBench::serveFor(int ms) {

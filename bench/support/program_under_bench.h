@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/line_watch.h"
 #include "core/shell/application.h"
 #include "platform/serial/qt_executor.h"
 #include "platform/serial/qt_serial_port.h"
@@ -33,20 +34,26 @@ class CountingDialogs final : public Dialogs {
 };
 
 // The program's windows, window models and serial adapter, built as app/main.cpp builds them, in
-// this process and offscreen; only the dialogs differ. It talks to quendaris-dimmer on a
-// pseudo-terminal with the line emulated at 38400 baud.
+// this process and offscreen; only the dialogs differ, and the serial ports are watched. It talks
+// to quendaris-dimmer on a pseudo-terminal.
 class ProgramUnderBench {
  public:
   ProgramUnderBench();
 
-  // Starts the dimmer, switches communication on and serves the event loop until the EEPROM
-  // image and a RAM block are in; false when that does not happen within `limitMs`.
-  bool goLive(int limitMs = 30000);
+  // Starts the dimmer with `dimmerOptions`, switches communication on and serves the event loop
+  // until the EEPROM image and a RAM block are in; false when that does not happen within
+  // `limitMs`.
+  bool goLive(const std::vector<std::string>& dimmerOptions = {"--wire-baud", "38400"},
+              int limitMs = 30000);
+  // Switches communication on again after the link went offline, with the dimmer that runs.
+  void switchOnAgain();
   // Serves the event loop for `ms` milliseconds.
   static void serveFor(int ms);
 
   TForm1& form() { return app_.form1(); }
   const std::vector<std::string>& messages() const { return dialogs_.messages; }
+  void forgetMessages() { dialogs_.messages.clear(); }
+  const LineWatch& line() const { return ports_; }
   // What a tick of the poll timer started from; a data error is gone once the tick has run.
   struct Tick {
     int stateBefore;
@@ -62,7 +69,7 @@ class ProgramUnderBench {
   CountingDialogs dialogs_;
   platform::QtWallClock clock_;
   platform::QtUserLocale locale_;
-  QtSerialPortFactory ports_;
+  LineWatch ports_;
   QtExecutor executor_{windows_.main()};
   PlatformServices services_{folders_, screen_, dialogs_, clock_, locale_, ports_, executor_};
   Application app_{services_};

@@ -83,8 +83,11 @@ TEST_F(LinkFaultTest, EachDimmerFaultIsReportedOnceAndAHealthyDimmerConnectsAfte
     SCOPED_TRACE(c.fault);
     platform.messages.clear();
     platform.errors.clear();
-    // On the dimmer's own 30 ms, as a real line: each fault's outcome is exact.
-    startDimmer({"--fault", c.fault, "--read-timeout", "30"});
+    // Faults of the line itself on the dimmer's own 30 ms, as on a real line; the others on the
+    // virtual line's wait, so a stall of the machine never turns them into a data error.
+    startDimmer(c.messages == Messages{kDataError}
+                    ? std::vector<std::string>{"--fault", c.fault, "--read-timeout", "30"}
+                    : std::vector<std::string>{"--fault", c.fault});
     pressSwitch();
     ASSERT_TRUE(serveUntil([this] { return stopped(); }));
     EXPECT_EQ(platform.messages, c.messages);
@@ -150,14 +153,14 @@ TEST_F(LinkFaultTest, APortThatTakesBytesButNeverAnswersEndsInOneDataError) {
 }
 
 TEST_F(LinkFaultTest, LateAnswersWithinTheReadTimeoutOnlySlowTheLinkLaterOnesEndIt) {
-  // At 9600 baud an answer comes 2 ms after its byte, inside the 31 ms a read waits.
-  startDimmer({"--wire-baud", "9600", "--read-timeout", "30"});
+  // At 9600 baud an answer comes 2 ms after its byte, well inside the wait of a read.
+  startDimmer({"--wire-baud", "9600"});
   pressSwitch();
   ASSERT_TRUE(serveUntil([this] { return live(); }));
   EXPECT_TRUE(platform.messages.empty()) << ::testing::PrintToString(platform.messages);
   pressSwitch();
 
-  // At 300 baud it comes after 67 ms, too late for every read.
+  // At 300 baud it comes after 67 ms, too late for every read on the dimmer's own 30 ms.
   startDimmer({"--wire-baud", "300", "--read-timeout", "30"});
   pressSwitch();
   ASSERT_TRUE(serveUntil([this] { return stopped(); }));
