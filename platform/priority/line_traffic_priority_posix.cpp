@@ -46,7 +46,7 @@ std::optional<std::string> AskRealtimeKit() {
   sd_bus* bus = nullptr;
   int result = sd_bus_open_system(&bus);
   if (result < 0) return std::string("no system bus: ") + strerror(-result);
-  sd_bus_error error = SD_BUS_ERROR_NULL;
+  sd_bus_error error{};  // SD_BUS_ERROR_NULL, which is C, not C++
   sd_bus_message* reply = nullptr;
   const auto thread = static_cast<std::uint64_t>(syscall(SYS_gettid));
   result = sd_bus_call_method(bus, "org.freedesktop.RealtimeKit1", "/org/freedesktop/RealtimeKit1",
