@@ -20,7 +20,7 @@ namespace q6::bench {
 class CountingDialogs final : public Dialogs {
  public:
   void ShowMessage(const std::string& text) override;
-  void ShowError(const std::string& text) override { ShowMessage(text); }
+  void ShowError(const std::string& text, const std::string&) override { ShowMessage(text); }
   void ShowModal(Form& window) override { ShowMessage("modal window " + window.name()); }
   std::optional<std::string> InputPassword(const std::string&, const std::string&,
                                            const std::string&) override {

@@ -1,4 +1,5 @@
 #include "core/device/eeprom_map.h"
+#include "core/language/caption_rows.h"
 #include "core/shell/form1.h"
 
 namespace q6 {
@@ -48,7 +49,8 @@ bool TForm1::CheckCompatibility() {
     sign = " <> ";
   if (!sign) return true;
   platform_.dialogs.ShowError(Msg.MsgProtokoll1 + "\r\n(" + Info.SoftwareProtokollVersion + sign +
-                              Info.uCProtokollVersion + ")\r\n" + Msg.MsgProtokoll3);
+                                  Info.uCProtokollVersion + ")\r\n" + Msg.MsgProtokoll3,
+                              GetInfoString(kRowCancel));
   GoOffline();
   return false;
 }

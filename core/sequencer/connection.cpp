@@ -40,7 +40,11 @@ void TForm1::ClosePortAndGoOffline() {
   sio_started = false;
   if (link.PortOpen) {
     link.PortOpen = false;
+    // Stopping the worker ends a transfer under way as failed; that is the program's own doing,
+    // not the dimmer's, so only a fault from before the stop is reported.
+    const bool faultBeforeStop = link.DataError;
     Ths.reset();
+    link.DataError = faultBeforeStop;
   }
   GoOffline();
 }
@@ -70,8 +74,7 @@ void TForm1::uC_send_btClick() {
 void TForm1::GoOffline() {
   StopTimer();
   EepSynchron = false;
-  // Reported here only, so one error shows one message.
-  if (link.DataError) platform_.dialogs.ShowMessage("       COM Data-Error!       ");
+  const bool report = link.DataError;
   sio_started = false;
   link.DataError = false;
   link.LogOnErrors = 0;
@@ -86,6 +89,9 @@ void TForm1::GoOffline() {
   Info.VersionsCheck = false;
   SioState = 1;
   ResetOfflineView();
+  // Reported here only, and last: while the box is open the window is already offline with the
+  // flag cleared, so nothing done meanwhile (a key, an accessibility action) shows it twice.
+  if (report) platform_.dialogs.ShowMessage("       COM Data-Error!       ");
 }
 
 void TForm1::ResetOfflineView() {

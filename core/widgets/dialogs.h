@@ -27,8 +27,9 @@ class Dialogs : public MessageDialog {
  public:
   // Shows a window of the program and returns when the user has closed it.
   virtual void ShowModal(Form& window) = 0;
-  // A modal error box with an error icon and a single abort button.
-  virtual void ShowError(const std::string& text) = 0;
+  // A modal error box with an error icon and a single abort button captioned `abortCaption`, in
+  // the program's language rather than the toolkit's.
+  virtual void ShowError(const std::string& text, const std::string& abortCaption) = 0;
   // A modal input box with a masked entry whose default text the first keystroke replaces;
   // none when the user cancels.
   virtual std::optional<std::string> InputPassword(const std::string& caption,

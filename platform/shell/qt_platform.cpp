@@ -1,5 +1,6 @@
 #include "platform/shell/qt_platform.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDateTime>
 #include <QDialog>
@@ -99,9 +100,10 @@ void QtDialogs::ShowMessage(const std::string& text) {
   box.exec();
 }
 
-void QtDialogs::ShowError(const std::string& text) {
+void QtDialogs::ShowError(const std::string& text, const std::string& abortCaption) {
   QMessageBox box(QMessageBox::Critical, title_, QString::fromStdString(text), QMessageBox::Abort,
                   parent_);
+  box.button(QMessageBox::Abort)->setText(QString::fromStdString(abortCaption));
   box.exec();
 }
 

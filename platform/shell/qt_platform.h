@@ -50,7 +50,7 @@ class QtDialogs : public Dialogs {
       : parent_(&parent), title_(std::move(title)), lookup_(std::move(lookup)) {}
   void ShowMessage(const std::string& text) override;
   void ShowModal(Form& window) override;
-  void ShowError(const std::string& text) override;
+  void ShowError(const std::string& text, const std::string& abortCaption) override;
   std::optional<std::string> InputPassword(const std::string& caption, const std::string& prompt,
                                            const std::string& defaultText) override;
   std::optional<std::string> SaveFileName(const SaveFileRequest& request) override;

@@ -12,6 +12,7 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QThread>
+#include <cstdio>
 #include <functional>
 #include <optional>
 #include <string>
@@ -33,6 +34,7 @@ class ProgramTest : public ::testing::Test {
   ProgramTest() {
     app.Start();
     windows.showMain();
+    tellDataErrors();
   }
   TForm1& form() { return app.form1(); }
 
@@ -57,6 +59,23 @@ class ProgramTest : public ::testing::Test {
   bool live() { return form().RamRData[0].Value != 0 && form().EepSynchron; }
   QString zustand() {
     return windows.main().findChild<QStatusBar*>("SbZustand")->findChild<QLabel*>()->text();
+  }
+
+  // A data error says little by its message; where the sequencer met it says more, on a failure.
+  void tellDataErrors() {
+    Timer& timer = form().frame.SPStimer;
+    timer.OnTimer.attach([this, handler = timer.OnTimer.detach()] {
+      const LinkState& link = form().link;
+      const bool pending = link.PortOpen && (link.running || link.anmeldung);
+      if (link.DataError && !pending) {
+        std::fprintf(stderr,
+                     "data error met in state %d: port failed %d, failed log-ons %d, transfer %u, "
+                     "answers %02x %02x %02x %02x\n",
+                     form().SioState, link.PortFailed, link.LogOnErrors, link.TransferNumber.load(),
+                     link.RxBuffer[0], link.RxBuffer[1], link.RxBuffer[2], link.RxBuffer[3]);
+      }
+      handler();
+    });
   }
 
   ui::Windows windows;

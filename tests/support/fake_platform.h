@@ -52,9 +52,15 @@ class FakePlatform : public ShellFolders,
     const auto it = sizes.find(name);
     return it == sizes.end() ? PixelSize{} : it->second;
   }
-  void ShowMessage(const std::string& text) override { messages.push_back(text); }
+  void ShowMessage(const std::string& text) override {
+    messages.push_back(text);
+    if (whileMessageShown) whileMessageShown(text);
+  }
   void ShowModal(Form& window) override { modalWindows.push_back(window.name()); }
-  void ShowError(const std::string& text) override { errors.push_back(text); }
+  void ShowError(const std::string& text, const std::string& abortCaption) override {
+    errors.push_back(text);
+    errorButtons.push_back(abortCaption);
+  }
   // Answers with the scripted entry, or cancels when there is none.
   std::optional<std::string> InputPassword(const std::string& caption, const std::string& prompt,
                                            const std::string& defaultText) override {
@@ -98,8 +104,11 @@ class FakePlatform : public ShellFolders,
   int ppi = 96;
   std::map<std::string, PixelSize> sizes;
   std::vector<std::string> messages;
+  // What the user does while a message box is open.
+  std::function<void(const std::string&)> whileMessageShown;
   std::vector<std::string> modalWindows;
   std::vector<std::string> errors;
+  std::vector<std::string> errorButtons;
   struct PasswordPrompt {
     std::string caption;
     std::string prompt;

@@ -72,5 +72,24 @@ TEST_F(LiveViewTest, AnIncompatibleDimmerIsRefusedAndLeftOffline) {
   }
 }
 
+// The refusal's single button speaks the program's language, not the toolkit's.
+TEST_F(LiveViewTest, TheProtocolRefusalsButtonFollowsTheProgramsLanguage) {
+  struct Case {
+    void (TForm1::*select)();
+    const char* caption;
+  };
+  for (const Case& c :
+       {Case{&TForm1::german1Click, "Abbrechen"}, Case{&TForm1::english1Click, "cancel"},
+        Case{&TForm1::Schwe1Click, "Avbryt"}, Case{&TForm1::Franzsich1Click, "annuler"},
+        Case{&TForm1::tuerk1Click, "İptal"}}) {
+    SCOPED_TRACE(c.caption);
+    platform.errorButtons.clear();
+    switchOn(Fault::WrongProtocol);
+    (form().*c.select)();
+    runUntilLiveOrOffline();
+    EXPECT_EQ(platform.errorButtons, std::vector<std::string>{c.caption});
+  }
+}
+
 }  // namespace
 }  // namespace q6
