@@ -37,6 +37,8 @@ void TForm1::EepReadAnswer() {
   FillEepTable();
   StoreEepReply();
   std::copy_n(EepRData.begin(), kCopiedRows, EepWData.begin());
+  // A fresh read: the dimmer's material number stands until a class is chosen again.
+  powerClassChosen_ = false;
   // An incompatible dimmer has been taken offline by the check; nothing more happens.
   if (!DecodeEepromSettings()) return;
   CheckValues(*this);

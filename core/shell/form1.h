@@ -17,6 +17,7 @@
 #include "core/device/measurement_controls.h"
 #include "core/device/memory_image.h"
 #include "core/device/memory_tables.h"
+#include "core/device/power_class.h"
 #include "core/files/ini_file.h"
 #include "core/files/settings_keys.h"
 #include "core/info/infofenst.h"
@@ -285,6 +286,10 @@ class TForm1 : public Form {
   bool datalogFailureReported_ = false;
   // Switched on with the port kept from before, which has not carried a transfer since.
   bool keptPortUnproven_ = false;
+  // The material number of each power class, built in or from production's file.
+  MaterialNumbers materialNumbers_ = BuiltInMaterialNumbers();
+  // The power class was chosen here since the last read, by hand or from a product data file.
+  bool powerClassChosen_ = false;
 };
 
 }  // namespace q6
