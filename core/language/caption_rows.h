@@ -37,5 +37,6 @@ std::span<const MessageRow> MessageRows();
 inline constexpr int kRowComActivate = 50;
 inline constexpr int kRowComStop = 101;
 inline constexpr int kRowPortAccessDenied = 250;
+inline constexpr int kRowWriteBrokeOff = 251;
 
 }  // namespace q6
