@@ -110,9 +110,16 @@ void TForm1::CheckValues(const Control& sender) {
   for (const SettingWord& setting : LimitWords(c))
     Mark(setting.marked(), store(setting.address, setting.encode()));
 
-  const PowerClass& powerClass = PowerClassOfValue(PowerClassValue);
-  PutText(EepWData, eep::MaterialNumberText, powerClass.materialNumber);
-  PutText(EepWData, eep::ModelNameText, powerClass.modelName);
+  // The material number is the maker's product data of this very dimmer: a class chosen here
+  // brings its own, otherwise the dimmer gets back what it holds.
+  if (powerClassChosen_) {
+    PutText(EepWData, eep::MaterialNumberText, MaterialNumberOf(materialNumbers_, PowerClassValue));
+  } else {
+    const auto first = EepRData.begin() + EepIndex(eep::MaterialNumberText);
+    std::copy(first, first + kMaterialNumberLength / 2,
+              EepWData.begin() + EepIndex(eep::MaterialNumberText));
+  }
+  PutText(EepWData, eep::ModelNameText, PowerClassOfValue(PowerClassValue).modelName);
 }
 
 }  // namespace q6

@@ -1,11 +1,18 @@
 #include "core/device/config_controls.h"
 
 #include "core/device/captioned.h"
+#include "core/device/power_class.h"
 
 namespace q6 {
 namespace {
 
 constexpr int Hours(int hours) { return hours * 3600; }
+
+std::vector<std::string> PowerClassCaptions() {
+  std::vector<std::string> captions;
+  for (const PowerClass& powerClass : kPowerClasses) captions.emplace_back(powerClass.caption);
+  return captions;
+}
 
 // A spin field without a caption of its own; the grid row or column names it.
 SpinField& AddPercent(Form& form, const char* updown, const char* edit, int value) {
@@ -94,10 +101,7 @@ ConfigControls::ConfigControls(Form& form)
       RgVersion(form.add<RadioGroup>("RgVersion", "Fehlerbehandlung",
                                      std::vector<std::string>{"Normal", "Nur einmal"}, 0)),
       RgLeistungsklasse(
-          form.add<RadioGroup>("RgLeistungsklasse", "Leistungsklasse",
-                               std::vector<std::string>{"500 W", "1500 W", "2000 W", "2500 W",
-                                                        "3000 W", "3500 W", "4000 W", "Test"},
-                               4)),
+          form.add<RadioGroup>("RgLeistungsklasse", "Leistungsklasse", PowerClassCaptions(), 4)),
       GbLeistungsgrenzwerte(form.add<GroupBox>("GbLeistungsgrenzwerte", "Leistung PDc [W]")),
       UdPDcRed(Locked(AddCaptioned<SpinField>(form, "LbPDcRed", "Red. an", "UdPDcRed", "EdPDcRed",
                                               0, 6000, 4000))),

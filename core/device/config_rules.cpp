@@ -81,6 +81,7 @@ void TForm1::ApplyOperatingMode() {
 }
 
 void TForm1::RgLeistungsklasseClick() {
+  powerClassChosen_ = true;
   PowerClassValue = IndexToPowerClass(config.RgLeistungsklasse.itemIndex());
   const PowerClass& powerClass = PowerClassOfValue(PowerClassValue);
   config.UdPDcRed.setValue(powerClass.reductionOn);

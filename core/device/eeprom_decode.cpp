@@ -42,9 +42,6 @@ bool TForm1::DecodeEepromSettings() {
   Info.SoftwareMaterialNummer = EepWord(EepRData, eep::SoftwareMaterialNummer);
   Info.GeraeteNr = EepWord(EepRData, eep::Geraetenummer);
   Info.HardwareInfo = EepWord(EepRData, eep::HardwareInfo);
-  const std::string number = std::to_string(Info.GeraeteNr);
-  config.EdGeraeteNr.setText(std::string(number.size() < 5 ? 5 - number.size() : 0, '0') + number);
-  config.UdHardwareversion.setValue(Info.HardwareInfo);
 
   std::string name = WordsAsText(EepRData, eep::MaterialNumberText, 4);
   name += std::to_string(Info.HardwareInfo);
@@ -56,7 +53,14 @@ bool TForm1::DecodeEepromSettings() {
   Info.SoftwarePDate = WordsAsText(EepRData, eep::ProductDateText, 5);
   Info.HardwareName = WordsAsText(EepRData, eep::ModelNameText, 4);
   frame.SbInfo.setPanelText(0, "Version: " + Info.SoftwarePName + " " + Info.HardwareName);
-  DecodeConfiguration();
+  DecodeConfiguration(EepRData);
+  KalData.fGainUac = EepWord(EepRData, 0x0070);
+  KalData.fOffsetUac = EepWord(EepRData, 0x0072);
+  KalData.fGainIz = EepWord(EepRData, 0x0074);
+  KalData.fOffsetIz = EepWord(EepRData, 0x0076);
+  KalData.fGainUz = EepWord(EepRData, 0x0078);
+  KalData.fOffsetUz = EepWord(EepRData, 0x007A);
+  KalData.fGainPdc = EepWord(EepRData, 0x007C);
   return true;
 }
 

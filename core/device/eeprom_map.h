@@ -5,6 +5,12 @@
 
 namespace q6 {
 
+// The words at the even byte addresses from `first` to `last`, both included.
+struct EepWordRange {
+  std::uint16_t first;
+  std::uint16_t last;
+};
+
 // Display name of the EEPROM word in row `index` (0..167) of the image.
 std::string EepWordName(int index);
 

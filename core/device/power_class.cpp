@@ -20,4 +20,15 @@ const PowerClass& PowerClassOfValue(int value) {
   return kPowerClasses.back();
 }
 
+MaterialNumbers BuiltInMaterialNumbers() {
+  MaterialNumbers numbers;
+  for (std::size_t i = 0; i < kPowerClasses.size(); ++i)
+    numbers[i] = kPowerClasses[i].materialNumber;
+  return numbers;
+}
+
+const std::string& MaterialNumberOf(const MaterialNumbers& numbers, int value) {
+  return numbers[static_cast<std::size_t>(&PowerClassOfValue(value) - kPowerClasses.data())];
+}
+
 }  // namespace q6

@@ -57,6 +57,7 @@ bool TForm1::LoadSettingKey(const IniFile& ini, std::string_view section, const 
     case KeyKind::PowerClass: {
       // Selected silently: the limits come from their own keys, not from the class.
       PowerClassValue = chosen;
+      powerClassChosen_ = true;
       auto& group = *findAs<RadioGroup>(controlName);
       auto handler = group.OnClick.detach();
       group.setItemIndex(PowerClassToIndex(chosen));

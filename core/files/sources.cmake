@@ -5,6 +5,7 @@ target_sources(quendaris_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/file_path.cpp
   ${CMAKE_CURRENT_LIST_DIR}/file_path_${Q6_SYSTEM}.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ini_file.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/material_number_file.cpp
   ${CMAKE_CURRENT_LIST_DIR}/product_data_file.cpp
   ${CMAKE_CURRENT_LIST_DIR}/profile_file.cpp
   ${CMAKE_CURRENT_LIST_DIR}/setting_values.cpp

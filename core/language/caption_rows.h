@@ -38,5 +38,6 @@ inline constexpr int kRowComActivate = 50;
 inline constexpr int kRowComStop = 101;
 inline constexpr int kRowCancel = 67;
 inline constexpr int kRowPortAccessDenied = 250;
+inline constexpr int kRowWriteBrokeOff = 251;
 
 }  // namespace q6

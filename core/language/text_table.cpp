@@ -462,6 +462,18 @@ const std::array<TextRow, kTextRows> kTextTable = {{
      "$USER) et se reconnecter.",
      "İzin yok: kullanıcıyı dialout grubuna ekleyin (sudo usermod -aG dialout $USER) ve yeniden "
      "oturum açın."},
+    /* 251 */
+    {"The dimmer's settings may have been written only in part: switch on again with \"com "
+     "activate\" and press \"data write\" once more to complete them.",
+     "Die Einstellungen des Dimmers sind möglicherweise nur zum Teil geschrieben: mit \"COM "
+     "aktivieren\" wieder verbinden und erneut \"Daten schreiben\" drücken, um sie zu "
+     "vervollständigen.",
+     "Dimmerns inställningar kan ha skrivits endast delvis: anslut igen med \"Aktivera COM\" och "
+     "tryck på \"Skriv data\" en gång till för att slutföra dem.",
+     "Les réglages du variateur n'ont peut-être été écrits qu'en partie : se reconnecter avec "
+     "\"activer COM\" et appuyer de nouveau sur \"écrire les données\" pour les compléter.",
+     "Dimmer ayarları yalnızca kısmen yazılmış olabilir: \"COM etkinleştir\" ile yeniden "
+     "bağlanın ve tamamlamak için \"Veri yaz\" düğmesine bir kez daha basın."},
 }};
 
 }  // namespace q6

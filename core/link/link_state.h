@@ -15,6 +15,10 @@ struct LinkState {
   Buffer TxBuffer{};
   Buffer RxBuffer{};
   Buffer CheckMask{};
+  // A write batch: each echo is checked as it arrives and the transfer stops at the first wrong or
+  // missing one, so the dimmer is never told to take over words it may have misread. Cleared at
+  // the end of every transfer, as the mask is wiped.
+  bool CheckEachEcho = false;
   // Non-null means a transfer is prepared; requesters point it at TxBuffer.
   const std::uint8_t* TxSource = nullptr;
   std::uint32_t TxCount = 0;

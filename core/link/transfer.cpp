@@ -16,8 +16,18 @@ void CheckEcho(LinkState& link, std::uint32_t count) {
   }
 }
 
+// The answers of one step of a write batch: every byte answered, every marked one its echo.
+bool EchoesArrived(const LinkState& link, std::uint32_t first, std::uint32_t count,
+                   std::size_t received) {
+  if (received < count) return false;
+  for (std::uint32_t i = first; i < first + count; ++i)
+    if (link.CheckMask[i] == 1 && link.RxBuffer[i] != link.TxBuffer[i]) return false;
+  return true;
+}
+
 void EndTransfer(LinkState& link) {
   link.CheckMask.fill(0);
+  link.CheckEachEcho = false;
   link.TxSource = nullptr;
   link.running = false;
   link.anmeldung = false;
@@ -30,10 +40,11 @@ bool Exchange(LinkState& link, SerialPort& port, std::uint32_t count,
   for (std::uint32_t c = 0; c < count; c += chunk) {
     if (IsProgressStep(c)) progress(ProgressPercent(c, count), IsLastProgressStep(c, chunk, count));
     const std::uint32_t n = std::min(chunk, count - c);
-    if (stopping || !port.write(link.TxSource + c, n) || !port.read(&link.RxBuffer[c], n)) {
-      return false;
-    }
+    if (stopping || !port.write(link.TxSource + c, n)) return false;
+    const auto received = port.read(&link.RxBuffer[c], n);
+    if (!received) return false;
     link.RxDone = true;
+    if (link.CheckEachEcho && !EchoesArrived(link, c, n, *received)) link.DataError = true;
     if (link.DataError) break;
   }
   return true;

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "core/device/eeprom_map.h"
 #include "core/link/records.h"
 #include "core/shell/form1.h"
 
@@ -13,11 +14,7 @@ constexpr std::size_t kCopiedRows = kEepImageReadWords + 1;
 
 // The fixed set of words every write sends: 0x0110 ends the second group and starts the third,
 // so it goes out twice.
-struct WordRange {
-  std::uint16_t first;
-  std::uint16_t last;
-};
-constexpr WordRange kWrittenRanges[] = {{0x001C, 0x006E}, {0x0100, 0x0110}, {0x0110, 0x0120}};
+constexpr EepWordRange kWrittenRanges[] = {{0x001C, 0x006E}, {0x0100, 0x0110}, {0x0110, 0x0120}};
 constexpr std::uint16_t kCommandWord = 0x006C;
 constexpr std::uint16_t kTakeOverEeprom = 2;
 
@@ -37,8 +34,11 @@ void TForm1::EepReadAnswer() {
   FillEepTable();
   StoreEepReply();
   std::copy_n(EepRData.begin(), kCopiedRows, EepWData.begin());
+  // A fresh read: the dimmer's material number stands until a class is chosen again.
+  powerClassChosen_ = false;
   // An incompatible dimmer has been taken offline by the check; nothing more happens.
   if (!DecodeEepromSettings()) return;
+  const bool resumed = ResumeInterruptedWrite();
   CheckValues(*this);
   EepSynchron = true;
   comm.uC_read_bt.setEnabled(true);
@@ -46,6 +46,9 @@ void TForm1::EepReadAnswer() {
   pcClock.clk_bt.setEnabled(true);
   errmem.err_mem_read_bt.setEnabled(true);
   errmem.err_mem_clear_bt.setEnabled(true);
+  // A resumed write is encoded and marked at once, ready for the next "Daten schreiben" (which
+  // the validation holds back while a time is out of order).
+  if (resumed) CheckValues(*this);
   comm.ProgressBar_EEP.setPosition(0);
   EepReadRequest = false;
   SioState = 1;
@@ -64,7 +67,7 @@ void TForm1::EepWrite() {
     }
   }
   send_sio(link, *Ths, SioState, kSendWriteRamWord, kCommandWord, kTakeOverEeprom, slot);
-  StartBatch(kEepromWriteLength, 8);
+  StartWriteBatch(kEepromWriteLength, 8);
   RestartTimer();
 }
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "core/device/error_memory.h"
 #include "core/files/file_path.h"
@@ -27,9 +28,18 @@ void TForm1::StartBatch(std::uint32_t length, int next) {
   q6::StartBatch(link, *Ths, SioState, length, next);
 }
 
+void TForm1::StartWriteBatch(std::uint32_t length, int next) {
+  link.CheckEachEcho = true;
+  StartBatch(length, next);
+}
+
 void TForm1::SPStimerTimer() {
   if (link.PortOpen && (link.running || link.anmeldung)) return;
-  if (link.DataError) SioState = 99;
+  if (link.DataError) {
+    // State 8 waits for the settings write: its transfer broke off.
+    writeBrokeOff_ = SioState == 8;
+    SioState = 99;
+  }
   switch (SioState) {
     case 0:
       OpenPort();
@@ -265,8 +275,13 @@ void TForm1::ComFault() {
     SioState = 0;
     return;
   }
+  // Only the settings write leaves edits behind that writing again must complete; a clock or
+  // calibration write is simply started again.
+  const bool writeBrokeOff = std::exchange(writeBrokeOff_, false);
+  if (writeBrokeOff) KeepInterruptedWrite();
   GoOffline();
   SioState = 1;
+  if (writeBrokeOff) platform_.dialogs.ShowMessage(GetInfoString(kRowWriteBrokeOff));
 }
 
 void TForm1::TransferBars::setPosition(TransferBar bar, int position) {

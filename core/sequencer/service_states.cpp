@@ -40,7 +40,7 @@ void TForm1::ClockWrite() {
     send_sio(link, *Ths, SioState, kSendWriteRamWord, kClockSettingAddresses[slot], (*words)[slot],
              slot);
   send_sio(link, *Ths, SioState, kSendWriteRamWord, kStatusSetBits, kTakeOverClock, slot);
-  StartBatch(kClockWriteLength, 10);
+  StartWriteBatch(kClockWriteLength, 10);
 }
 
 void TForm1::ClockWriteDone() {
@@ -63,7 +63,7 @@ void TForm1::KalWrite() {
              slot);
   }
   send_sio(link, *Ths, SioState, kSendWriteRamWord, kStatusSetBits, kTakeOverEeprom, slot);
-  StartBatch(kCalibrationWriteLength, 20);
+  StartWriteBatch(kCalibrationWriteLength, 20);
 }
 
 void TForm1::KalWriteDone() {

@@ -17,6 +17,7 @@
 #include "core/device/measurement_controls.h"
 #include "core/device/memory_image.h"
 #include "core/device/memory_tables.h"
+#include "core/device/power_class.h"
 #include "core/files/ini_file.h"
 #include "core/files/settings_keys.h"
 #include "core/info/infofenst.h"
@@ -231,6 +232,8 @@ class TForm1 : public Form {
   void KalWrite();
   void KalWriteDone();
   void StartBatch(std::uint32_t length, int next);
+  // A batch that ends with a take-over record: it stops at the first wrong or missing echo.
+  void StartWriteBatch(std::uint32_t length, int next);
   void RestartTimer();
   void StopTimer();
   int NextStateByPriority() const;
@@ -240,6 +243,10 @@ class TForm1 : public Form {
   // Closes the port and its worker, then takes the window offline; the port is opened again at
   // the next switch-on.
   void ClosePortAndGoOffline();
+  // A settings write whose transfer broke off, kept over the offline period for the next read.
+  void KeepInterruptedWrite();
+  // Brings a kept write back into the controls after a read of its dimmer; false when none is.
+  bool ResumeInterruptedWrite();
   // Where the serial worker shows its progress.
   class TransferBars : public ProgressBars {
    public:
@@ -264,8 +271,8 @@ class TForm1 : public Form {
   void SelectLanguage(MenuItem& item, const char* code);
   void AttachConfigHandlers();
   void AttachDatalogHandlers();
-  // Steps of the decoding that fill the configuration controls.
-  void DecodeConfiguration();
+  // Steps of the decoding that fill the configuration controls from `image`.
+  void DecodeConfiguration(const EepImage& image);
   void ApplyOperatingMode();
   // The start-up state: level 0, the first tab, this program's identity.
   void InitAccessLevel();
@@ -285,6 +292,19 @@ class TForm1 : public Form {
   bool datalogFailureReported_ = false;
   // Switched on with the port kept from before, which has not carried a transfer since.
   bool keptPortUnproven_ = false;
+  // The material number of each power class, built in or from production's file.
+  MaterialNumbers materialNumbers_ = BuiltInMaterialNumbers();
+  // The power class was chosen here since the last read, by hand or from a product data file.
+  bool powerClassChosen_ = false;
+  // The transfer of the settings write broke off; the data error that ends it tells so.
+  bool writeBrokeOff_ = false;
+  struct InterruptedWrite {
+    // What the write was to store, and what the dimmer held before it.
+    EepImage image;
+    EepImage readImage;
+    bool powerClassChosen = false;
+  };
+  std::optional<InterruptedWrite> interruptedWrite_;
 };
 
 }  // namespace q6

@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "core/files/file_path.h"
+#include "core/files/material_number_file.h"
 #include "core/shell/folders.h"
 #include "core/shell/form1.h"
 #include "core/shell/scaling.h"
@@ -33,6 +34,8 @@ void TForm1::FormCreate() {
       ReportSettingsFailure(SettingsStep::Save, *failure);
   }
   LoadSettings(loaded.ini);
+  materialNumbers_ =
+      LoadMaterialNumbers(FilePath(JoinFolder(PathSetup, {kMaterialNumberFileName})));
   datalog.Lb_datalogpath.setText(PathDatalog);
 
   link.PortName = ComPort;

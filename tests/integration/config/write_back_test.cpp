@@ -3,8 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "core/shell/folders.h"
 #include "support/in_process_program.h"
 
 namespace q6 {
@@ -28,6 +34,35 @@ class WriteBackTest : public test::InProcessProgramTest {
       records.push_back({tx[6 * i], static_cast<std::uint16_t>(tx[6 * i + 1] << 8 | tx[6 * i + 2]),
                          static_cast<std::uint16_t>(tx[6 * i + 3] << 8 | tx[6 * i + 4])});
     return records;
+  }
+  // Switched on, with the dimmer read and the first RAM block shown.
+  void connect() {
+    switchOn();
+    tickUntil([this] { return form().EepSynchron && form().SioState == 4; });
+  }
+  // Presses "Daten schreiben" and runs until the dimmer has been read back.
+  void writeAndReRead() {
+    form().comm.uC_send_bt.click();
+    runUntil(8);
+    runUntil(94);
+    tick();
+  }
+  // The eight characters of the words 0x0100..0x0106 in the dimmer.
+  std::string materialNumberInTheDimmer() {
+    std::string text;
+    for (std::uint16_t address = 0x0100; address <= 0x0106; address += 2) {
+      const std::uint16_t word = dimmer->dimmer.eepromWord(address);
+      text += static_cast<char>(word & 0xFF);
+      text += static_cast<char>(word >> 8);
+    }
+    return text;
+  }
+  std::filesystem::path setupFile(const char* name) {
+    return std::filesystem::path(BuildFolders(platform).PathSetup) / name;
+  }
+  void writeFile(const std::filesystem::path& path, const std::string& text) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
   }
 };
 
@@ -76,6 +111,50 @@ TEST_F(WriteBackTest, AWriteSendsTheFixedSetAndTheReReadDecodesIt) {
   EXPECT_EQ(c.EdGeraeteNr.text(), "04711");
   EXPECT_EQ(c.UdUAcNenn.color(), colors::kWindow);
   EXPECT_EQ(form().Info.HardwareName, "VRK500  ");
+}
+
+TEST_F(WriteBackTest, TheMaterialNumberIsReplacedOnlyByAChosenPowerClass) {
+  struct Case {
+    const char* name;
+    // Production's material number file; none: the built-in numbers.
+    std::optional<std::string> materialNumbers;
+    std::function<void()> edit;
+    const char* expected;
+  };
+  const auto oneMorePercent = [this] {
+    form().config.UdWt1.setValue(form().config.UdWt1.value() + 1);
+  };
+  const auto pick500W = [this] { form().config.RgLeistungsklasse.setItemIndex(0); };
+  const auto load4000W = [this] {
+    const auto path = platform.dir.path() / "typ.prd";
+    writeFile(path, "[Settings]\nLeistungsklasse:=4\n");
+    platform.openAnswers = {path.string()};
+    form().Produktdatenladen1Click();
+  };
+  const std::string production = "[Materialnummern]\n500 W=PRD00500\n";
+  const Case cases[] = {
+      // The simulated dimmer came with its own number and the class 3000 W.
+      {"OneChangedPercentage", std::nullopt, oneMorePercent, "60103000"},
+      {"PowerClassChosenByHand", std::nullopt, pick500W, "60500506"},
+      {"PowerClassFromAProductDataFile", std::nullopt, load4000W, "60504006"},
+      {"ProductionsNumberForAChosenClass", production, pick500W, "PRD00500"},
+      {"ProductionsFileKeepsTheDimmersOwnOtherwise", production, oneMorePercent, "60103000"},
+      {"ClassWithoutAGoodLineKeepsTheBuiltInNumber", "[Materialnummern]\n4000 W=TOOLONG01\n",
+       load4000W, "60504006"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    std::filesystem::remove(setupFile("materialnummern.ini"));
+    if (k.materialNumbers) writeFile(setupFile("materialnummern.ini"), *k.materialNumbers);
+    start();
+    connect();
+    k.edit();
+    writeAndReRead();
+    EXPECT_EQ(materialNumberInTheDimmer(), k.expected);
+    // The product name the program shows is built from it.
+    EXPECT_EQ(form().Info.SoftwarePName.substr(0, 8), k.expected);
+    EXPECT_TRUE(platform.messages.empty());
+  }
 }
 
 }  // namespace

@@ -120,6 +120,43 @@ INSTANTIATE_TEST_SUITE_P(
                     EchoCase{"AllEchoesRight", {1, 1, 1, 1, 1, 1}, 99, false}),
     [](const testing::TestParamInfo<EchoCase>& param) { return param.param.name; });
 
+// A write batch stops at the first echo that is wrong or missing, so nothing after it (the
+// take-over record) goes out; any other batch sends everything and checks at the end.
+TEST(TransferOfAWriteBatch, StopsAtTheFirstWrongOrMissingEcho) {
+  struct Case {
+    const char* name;
+    bool eachEcho;
+    // Position whose answer differs from the byte sent, and from where the device is silent.
+    std::size_t wrongAt;
+    std::size_t silentFrom;
+    std::size_t expectedWrites;
+    bool dataError;
+  };
+  constexpr std::size_t kNever = 99;
+  for (const Case& c :
+       {Case{"WrongEcho", true, 3, kNever, 4, true}, Case{"MissingEcho", true, kNever, 3, 4, true},
+        Case{"MissingAnswerOfAnUncheckedByte", true, kNever, 5, 6, true},
+        Case{"DataInAnUncheckedByte", true, 5, kNever, 8, false},
+        Case{"AllEchoesRight", true, kNever, kNever, 8, false},
+        Case{"OtherBatchGoesOutWhole", false, 3, kNever, 8, true}}) {
+    Rig rig;
+    rig.Prepare(8);
+    rig.link.CheckMask[5] = 0;
+    rig.link.CheckEachEcho = c.eachEcho;
+    std::size_t position = 0;
+    rig.port.answer = [&](std::uint8_t byte) -> std::optional<std::uint8_t> {
+      const std::size_t at = position++;
+      if (at >= c.silentFrom) return std::nullopt;
+      return at == c.wrongAt ? static_cast<std::uint8_t>(byte ^ 0x40) : byte;
+    };
+    rig.RunTransfer();
+    EXPECT_EQ(rig.port.writeSizes.size(), c.expectedWrites) << c.name;
+    EXPECT_EQ(rig.link.DataError, c.dataError) << c.name;
+    EXPECT_FALSE(rig.link.CheckEachEcho) << c.name << ": cleared with the mask";
+    rig.ExpectEndSteps();
+  }
+}
+
 TEST_F(Transfer, WithoutBytesItOnlyRunsTheEndSteps) {
   Prepare(0);
   link.CheckMask[0] = 1;
