@@ -19,6 +19,7 @@ class InProcessProgramTest : public ::testing::Test {
   // Starts the program against a dimmer with `fault`; a program started before ends first.
   void start(sim::Fault fault = sim::Fault::None) {
     app.reset();
+    platform.executor.dropPending();
     dimmer = std::make_unique<SimulatedDimmer>(fault);
     platform.makePort = [this] { return dimmer->CreatePort(); };
     services = std::make_unique<PlatformServices>(platform.services());

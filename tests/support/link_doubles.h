@@ -37,6 +37,11 @@ class QueuedExecutor final : public Executor {
     }
     for (auto& task : tasks) task();
   }
+  // What was posted for a window that is gone: the toolkit drops it with its receiver.
+  void dropPending() {
+    std::lock_guard lock(mutex_);
+    tasks_.clear();
+  }
 
  private:
   std::mutex mutex_;
