@@ -1,12 +1,12 @@
 #include "ui/windows.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScreen>
-#include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QWheelEvent>
@@ -51,7 +51,9 @@ MainWindowView::MainWindowView() : ui_(std::make_unique<Ui::Form1>()) {
       ->horizontalHeader()
       ->setSectionResizeMode(QHeaderView::Stretch);
   for (auto* tabs : findChildren<QTabWidget*>()) new TabLayoutGuard(*tabs);
+  // Spin and time fields take the keys themselves and hand them to their inner edits unfiltered.
   for (auto* edit : findChildren<QLineEdit*>()) edit->installEventFilter(&keyFilter_);
+  for (auto* spin : findChildren<QAbstractSpinBox*>()) spin->installEventFilter(&keyFilter_);
   for (auto* widget : findChildren<QWidget*>()) widget->installEventFilter(this);
 }
 

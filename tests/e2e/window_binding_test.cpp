@@ -16,31 +16,12 @@
 
 #include "core/widgets/color.h"
 #include "core/widgets/grid.h"
-#include "platform/shell/qt_platform.h"
-#include "support/fake_platform.h"
-#include "ui/windows.h"
+#include "window_fixture.h"
 
 namespace q6 {
 namespace {
 
-class WindowBindingTest : public ::testing::Test {
- protected:
-  WindowBindingTest()
-      : services{platform, screen, platform, platform, platform, platform, platform.executor},
-        app(services) {}
-
-  template <typename T>
-  T* widget(const char* name) {
-    return windows.main().findChild<T*>(name);
-  }
-
-  ui::Windows windows;
-  test::FakePlatform platform;
-  platform::QtScreenMetrics screen{windows.main()};
-  PlatformServices services;
-  Application app;
-  ui::WindowBindings bindings{windows, app};
-};
+using WindowBindingTest = test::WindowTest;
 
 TEST_F(WindowBindingTest, ModelsAndLayoutsNameTheSameControls) {
   EXPECT_TRUE(bindings.problems().isEmpty()) << bindings.problems().join('\n').toStdString();
