@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include "ui/tab_layout_guard.h"
 #include "ui_form1.h"
@@ -84,6 +85,12 @@ void MainWindowView::closeEvent(QCloseEvent* event) {
     return;
   }
   event->accept();
+}
+
+void MainWindowView::showEvent(QShowEvent* event) {
+  // The wheel is met at the window, before Qt hands the focus to a field under the mouse.
+  if (QWindow* window = windowHandle()) window->installEventFilter(this);
+  QMainWindow::showEvent(event);
 }
 
 bool MainWindowView::eventFilter(QObject* watched, QEvent* event) {

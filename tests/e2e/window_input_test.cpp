@@ -1,4 +1,6 @@
-// Keys in the real main window: what the window does before its controls.
+// Keys and the mouse wheel in the real main window: what the window does before its controls.
+
+#include <QtTest/qtestspontaneevent.h>
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -6,6 +8,8 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
+#include <QWheelEvent>
+#include <QWindow>
 
 #include "window_fixture.h"
 
@@ -46,6 +50,16 @@ class WindowInputTest : public test::WindowTest {
     const QWidget* focused = QApplication::focusWidget();
     return focused && (focused == &field || field.isAncestorOf(focused));
   }
+
+  // A wheel turn over `over` as the window system delivers it: to the window, at the mouse.
+  void turnWheel(const QWidget& over, int delta) {
+    QMainWindow& window = windows.main();
+    const QPoint centre = over.rect().center();
+    QWheelEvent wheel(over.mapTo(&window, centre), over.mapToGlobal(centre), QPoint(),
+                      QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&wheel);
+    qApp->notify(window.windowHandle(), &wheel);
+  }
 };
 
 // Enter leaves spin and time fields as it leaves edits, so the next arrow key goes elsewhere.
@@ -58,6 +72,33 @@ TEST_F(WindowInputTest, EnterMovesTheFocusOnFromSpinAndTimeFields) {
     EXPECT_FALSE(HasFocus(field)) << name;
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
     EXPECT_EQ(Shown(field), before) << name;
+  }
+}
+
+// With a voltage reference or a profile time in focus, the wheel steps that field wherever the
+// mouse is; the field under the mouse neither moves nor takes the focus.
+TEST_F(WindowInputTest, TheWheelServesTheFocusedFieldFirst) {
+  struct Case {
+    const char* focused;
+    const char* under;
+    const char* stepped;
+  };
+  for (const auto& [focused, under, stepped] :
+       {Case{"EdKalUac", "UdKalPdc", "230,1"}, Case{"EdKalUac", "EdKalUz", "230,1"},
+        Case{"EdKalUac", "CbComPort", "230,1"}, Case{"DateTimePicker_Mo1", "UdWt1", nullptr}}) {
+    QWidget& field = focus(focused);
+    const QWidget& other = *widget<QWidget>(under);
+    const std::string before = Shown(field);
+    const std::string otherBefore = Shown(other);
+    turnWheel(other, 120);
+    EXPECT_TRUE(HasFocus(field)) << focused << " / " << under;
+    EXPECT_EQ(Shown(other), otherBefore) << focused << " / " << under;
+    if (stepped)
+      EXPECT_EQ(Shown(field), stepped) << under;
+    else
+      EXPECT_NE(Shown(field), before) << focused << " / " << under;
+    turnWheel(other, -120);
+    EXPECT_EQ(Shown(field), before) << focused << " / " << under;
   }
 }
 
