@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QPixmapCache>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -100,6 +101,24 @@ TEST_F(WindowBindingTest, ATableOutOfSightCatchesUpWhenItComesIntoSight) {
   EXPECT_EQ(table->rowCount(), rows);
   EXPECT_EQ(text(2, rows - 1), "added");
   EXPECT_EQ(text(3, 1), "13.0");
+}
+
+// The error list fits each column to its longest text: a long fault text is shown whole, and
+// the table scrolls sideways to it.
+TEST_F(WindowBindingTest, TheErrorListShowsLongFaultTextsWholeAndScrollsToThem) {
+  app.Start();
+  windows.main().show();
+  widget<QTabWidget>("PageControl1")->setCurrentWidget(widget<QWidget>("TSFehlerspeicher"));
+  auto* table = widget<QTableWidget>("StgFehlerspeicher");
+  const std::string faults =
+      "Übertemperatur KK1, Übertemperatur KK2, Sensorfehler KK1, Sensorfehler KK2, Uz_Fehler, "
+      "iz Fehler, Concept Fehler, Kurzschluss ac, Chopper-Fehler, Überlastfehler, "
+      "Uz Entladefehler, Dauerfehler";
+  app.form1().errmem.StgFehlerspeicher.setCell(2, 1, faults);
+  QCoreApplication::processEvents();
+  EXPECT_GT(table->columnWidth(2),
+            table->fontMetrics().horizontalAdvance(QString::fromStdString(faults)));
+  EXPECT_GT(table->horizontalScrollBar()->maximum(), 0);
 }
 
 // Counts the paint events of one widget.
