@@ -225,6 +225,25 @@ TEST_F(WindowBindingTest, UserActionsReachTheModelWithoutEchoes) {
   EXPECT_TRUE(widget<QAction>("english1")->isChecked());
 }
 
+// A number put into a spin field outside its range shows as it is; a step brings it inside.
+TEST_F(WindowBindingTest, ASpinFieldShowsANumberOutsideItsRangeUntilStepped) {
+  app.Start();
+  SpinField& field = app.form1().modes.UdUacManuell;
+  auto* spin = widget<QSpinBox>("UdUacManuell");
+  struct Case {
+    int shown;
+    int step;
+    const char* stepped;
+  };
+  for (const auto& [shown, step, stepped] : {Case{50, 1, "80"}, Case{500, -1, "250"}}) {
+    field.showNumber(shown);
+    EXPECT_EQ(spin->text().toStdString(), std::to_string(shown));
+    spin->stepBy(step);
+    EXPECT_EQ(spin->text().toStdString(), stepped);
+    EXPECT_EQ(field.text(), stepped);
+  }
+}
+
 TEST_F(WindowBindingTest, TestButtonWritesRealSizes) {
   app.Start();
   windows.main().show();
