@@ -14,7 +14,7 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setDesktopFileName(QStringLiteral("quendaris6"));
 
   q6::platform::SingleInstance instance(QStringLiteral("VRKA3000"));
-  if (instance.handOverToRunningCopy()) return 0;
+  if (instance.handOverOrRun() == q6::platform::SingleInstance::Launch::HandedOver) return 0;
 
   q6::ui::Windows windows;
   q6::platform::QtScreenMetrics screen(windows.main());
@@ -31,7 +31,7 @@ int main(int argc, char* argv[]) {
 
   q6::Application app(services);
   q6::ui::WindowBindings bindings(windows, app);
-  instance.listen([&windows] { windows.main().restore(); });
+  instance.onRestore([&windows] { windows.main().restore(); });
 
   app.Start();
   QuitWhenShownIfAsked(windows.main());

@@ -399,9 +399,10 @@ void Binder::apply(Binding& binding, Property property) {
     case Property::Value:
       if (auto* spin = qobject_cast<QSpinBox*>(target)) {
         const auto& field = static_cast<SpinField&>(control);
-        spin->setRange(field.min(), field.max());
+        // A number shown outside the range widens the box's range until the model takes a value.
+        spin->setRange(std::min(field.min(), field.shown()), std::max(field.max(), field.shown()));
         spin->setSingleStep(field.step());
-        spin->setValue(field.value());
+        spin->setValue(field.shown());
       } else if (auto* time = qobject_cast<QTimeEdit*>(target)) {
         const auto& field = static_cast<TimeField&>(control);
         // A word that names no time of day shows as "--:--"; the first step gives a real time.

@@ -6,6 +6,21 @@
 #include "core/shell/key_filter.h"
 
 namespace q6::ui {
+namespace {
+
+// The control Tab would go to: a spin or time field's inner edit, a field out of sight and a
+// disabled one are passed over.
+QWidget* NextControl(QWidget& from) {
+  for (QWidget* next = from.nextInFocusChain(); next && next != &from;
+       next = next->nextInFocusChain()) {
+    if ((next->focusPolicy() & Qt::TabFocus) && !next->focusProxy() && next->isVisible() &&
+        next->isEnabled() && next->window() == from.window())
+      return next;
+  }
+  return nullptr;
+}
+
+}  // namespace
 
 bool EditKeyFilter::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress) return false;
@@ -22,12 +37,8 @@ bool EditKeyFilter::eventFilter(QObject* watched, QEvent* event) {
     case KeyAction::Discard:
       return true;
     case KeyAction::FocusNext:
-      if (auto* widget = qobject_cast<QWidget*>(watched)) {
-        QWidget* next = widget->nextInFocusChain();
-        while (next && next != widget && !(next->focusPolicy() & Qt::TabFocus))
-          next = next->nextInFocusChain();
-        if (next) next->setFocus(Qt::TabFocusReason);
-      }
+      if (auto* widget = qobject_cast<QWidget*>(watched))
+        if (QWidget* next = NextControl(*widget)) next->setFocus(Qt::TabFocusReason);
       return true;
   }
   return false;

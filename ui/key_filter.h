@@ -4,7 +4,7 @@
 
 namespace q6::ui {
 
-// Applies the main window's key rule to every edit field it is installed on.
+// Applies the main window's key rule to every edit, spin and time field it is installed on.
 class EditKeyFilter : public QObject {
  public:
   using QObject::QObject;

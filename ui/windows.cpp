@@ -1,15 +1,16 @@
 #include "ui/windows.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScreen>
-#include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include "ui/tab_layout_guard.h"
 #include "ui_form1.h"
@@ -51,7 +52,9 @@ MainWindowView::MainWindowView() : ui_(std::make_unique<Ui::Form1>()) {
       ->horizontalHeader()
       ->setSectionResizeMode(QHeaderView::Stretch);
   for (auto* tabs : findChildren<QTabWidget*>()) new TabLayoutGuard(*tabs);
+  // Spin and time fields take the keys themselves and hand them to their inner edits unfiltered.
   for (auto* edit : findChildren<QLineEdit*>()) edit->installEventFilter(&keyFilter_);
+  for (auto* spin : findChildren<QAbstractSpinBox*>()) spin->installEventFilter(&keyFilter_);
   for (auto* widget : findChildren<QWidget*>()) widget->installEventFilter(this);
 }
 
@@ -82,6 +85,12 @@ void MainWindowView::closeEvent(QCloseEvent* event) {
     return;
   }
   event->accept();
+}
+
+void MainWindowView::showEvent(QShowEvent* event) {
+  // The wheel is met at the window, before Qt hands the focus to a field under the mouse.
+  if (QWindow* window = windowHandle()) window->installEventFilter(this);
+  QMainWindow::showEvent(event);
 }
 
 bool MainWindowView::eventFilter(QObject* watched, QEvent* event) {

@@ -27,6 +27,7 @@ class MainWindowView : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   // Arrow keys and the mouse wheel go to the window model first, whatever control has focus.
   bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -9,7 +9,8 @@ DevelopmentControls::DevelopmentControls(Form& form)
       EdEwUacSoll(AddReadout(form, "EdEwUacSoll", "LbEwUacSoll", "Uac Soll [V]")),
       EdEwFreqSoll(AddReadout(form, "EdEwFreqSoll", "LbEwFreqSoll", "Frequenz Soll [Hz]")),
       GbEwIstwerte(form.add<GroupBox>("GbEwIstwerte", "Istwerte")),
-      EdEwUacIst(AddReadout(form, "EdEwUacIst", "LbEwUacIst", "Uac Ist [V]")),
+      // The text table's row for the actual AC voltage names this label.
+      EdEwUacIst(AddReadout(form, "EdEwUacIst", "Label20", "Uac Ist [V]")),
       EdEwFIst(AddReadout(form, "EdEwFIst", "LbEwFIst", "F_Ist [Hz]")),
       EdEwUzIst(AddReadout(form, "EdEwUzIst", "LbEwUzIst", "Uz Ist [V]")),
       EdEwPdcIst(AddReadout(form, "EdEwPdcIst", "LbEwPdcIst", "P Dc [W]")),

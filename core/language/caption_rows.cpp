@@ -55,6 +55,7 @@ constexpr std::array kCaptionRows = {
     CaptionRow{75, Main, "LbUz"},
     CaptionRow{76, Main, "Label3"},
     CaptionRow{77, Main, "Label6"},
+    CaptionRow{78, Main, "Label20"},
     CaptionRow{79, Main, "Label39"},
     CaptionRow{80, Main, "Label15"},
     CaptionRow{90, Main, "GbStarteinstellungen"},

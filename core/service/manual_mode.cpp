@@ -60,14 +60,19 @@ void TForm1::BtManuellModeClick() {
   if (!IsCommStarted()) return;
   Button& button = modes.BtManuellMode;
   button.setEnabled(false);
-  modes.UdUacManuell.setValue(RamWord(RamRData, kManualUac) / 10);
-  modes.UdFreqManuell.setValue(RamWord(RamRData, kManualFreq));
+  const int uac = RamWord(RamRData, kManualUac) / 10;
+  const int freq = RamWord(RamRData, kManualFreq);
   if (button.tag() == 0) {
+    modes.UdUacManuell.setValue(uac);
+    modes.UdFreqManuell.setValue(freq);
     modes.UdTimeUacManuell.setValue(RamWord(RamRData, kManualUacRamp));
     modes.UdTimeFreqManuell.setValue(RamWord(RamRData, kManualFreqRamp));
     QueueRamWrite({{kStatusSetBits, kTakeOverManual}, {kStateRequest, kRequestManual}});
     modes.BtManuellSend.setEnabled(true);
   } else {
+    // Leaving shows what the dimmer ran with, also where the up-downs could not reach it.
+    modes.UdUacManuell.showNumber(uac);
+    modes.UdFreqManuell.showNumber(freq);
     QueueRamWrite({{kStateRequest, kRequestNormal}});
     modes.BtManuellSend.setEnabled(false);
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -110,15 +111,16 @@ class SpinField : public CaptionedControl {
   int min() const { return min_; }
   int max() const { return max_; }
   int step() const { return step_; }
-  std::string text() const { return std::to_string(value_); }
+  // What the edit shows: the value, or a number put into the edit outside the range.
+  int shown() const { return outside_.value_or(value_); }
+  std::string text() const { return std::to_string(shown()); }
 
-  void setValue(int value) {
-    const int clamped = std::clamp(value, min_, max_);
-    if (clamped == value_) return;
-    OnChanging(value);
-    value_ = clamped;
-    notify(Property::Value);
-    OnChange();
+  void setValue(int value) { take(value, std::nullopt); }
+  // Puts a plain number into the edit, outside the range too; the up-down takes it clamped, so
+  // its next step lands inside the range.
+  void showNumber(int number) {
+    const bool outside = number != std::clamp(number, min_, max_);
+    take(number, outside ? std::optional(number) : std::nullopt);
   }
   void setRange(int min, int max) {
     if (min == min_ && max == max_) return;
@@ -129,19 +131,30 @@ class SpinField : public CaptionedControl {
   }
   void setMin(int min) { setRange(min, max_); }
   void setMax(int max) { setRange(min_, max); }
-  void stepUp() { setValue(value_ + step_); }
-  void stepDown() { setValue(value_ - step_); }
+  void stepUp() { setValue(shown() + step_); }
+  void stepDown() { setValue(shown() - step_); }
 
   // Runs before a new value is taken, with the requested (not yet clamped) value.
   Event<int> OnChanging;
   Event<> OnChange;
 
  private:
+  void take(int value, std::optional<int> outside) {
+    const int clamped = std::clamp(value, min_, max_);
+    if (clamped == value_ && outside == outside_) return;
+    if (clamped != value_) OnChanging(value);
+    value_ = clamped;
+    outside_ = outside;
+    notify(Property::Value);
+    OnChange();
+  }
+
   std::string editName_;
   int min_;
   int max_;
   int step_;
   int value_;
+  std::optional<int> outside_;
 };
 
 // A time-of-day picker. Holds seconds since midnight; `valid` is false while the field shows

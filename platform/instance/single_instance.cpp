@@ -1,6 +1,8 @@
 #include "platform/instance/single_instance.h"
 
+#include <QDir>
 #include <QLocalSocket>
+#include <QLockFile>
 
 #ifndef _WIN32
 #include <unistd.h>
@@ -9,6 +11,8 @@
 namespace q6::platform {
 namespace {
 constexpr int kConnectTimeoutMs = 1000;
+// Longer than any launch holds the lock; a lock left by a copy that died is taken at once.
+constexpr int kLockTimeoutMs = 10000;
 }  // namespace
 
 // Window classes are per desktop session; a socket name per user gives the same reach.
@@ -21,7 +25,22 @@ SingleInstance::SingleInstance(const QString& windowClass)
 
 SingleInstance::~SingleInstance() = default;
 
-bool SingleInstance::handOverToRunningCopy() {
+SingleInstance::Launch SingleInstance::handOverOrRun() {
+  // Between a launch's look for a running copy and its listening, no other launch looks: both
+  // would find none and run. A lock not had within the wait leaves the launch unguarded, not
+  // stopped.
+  QLockFile lock(QDir(QDir::tempPath()).filePath(name_ + QStringLiteral(".lock")));
+  lock.tryLock(kLockTimeoutMs);
+  if (handOver()) return Launch::HandedOver;
+  listen();
+  return Launch::Running;
+}
+
+void SingleInstance::onRestore(std::function<void()> onRestore) {
+  onRestore_ = std::move(onRestore);
+}
+
+bool SingleInstance::handOver() {
   QLocalSocket socket;
   socket.connectToServer(name_);
   if (!socket.waitForConnected(kConnectTimeoutMs)) return false;
@@ -31,15 +50,15 @@ bool SingleInstance::handOverToRunningCopy() {
   return true;
 }
 
-bool SingleInstance::listen(std::function<void()> onRestore) {
-  onRestore_ = std::move(onRestore);
+void SingleInstance::listen() {
   server_ = std::make_unique<QLocalServer>();
   server_->setSocketOptions(QLocalServer::UserAccessOption);
   if (!server_->listen(name_)) {
     // A copy that crashed leaves its socket file behind; nobody answered on it a moment ago.
     QLocalServer::removeServer(name_);
-    if (!server_->listen(name_)) return false;
+    server_->listen(name_);
   }
+  // A request before the window is shown is dropped: the window comes to the front anyway.
   QObject::connect(server_.get(), &QLocalServer::newConnection, [this] {
     while (QLocalSocket* socket = server_->nextPendingConnection()) {
       QObject::connect(socket, &QLocalSocket::readyRead, socket, [this, socket] {
@@ -50,7 +69,6 @@ bool SingleInstance::listen(std::function<void()> onRestore) {
       QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
     }
   });
-  return true;
 }
 
 }  // namespace q6::platform

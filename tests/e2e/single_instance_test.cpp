@@ -2,10 +2,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <array>
 
 namespace {
 
@@ -45,14 +47,20 @@ TEST(SingleInstance, WithoutARunningCopyTheLaunchGoesOn) {
   EXPECT_EQ(lone.exitCode(), 3);
 }
 
-TEST(SingleInstance, SecondProgramCopyEndsWithoutAWindowAndTheFirstRunsOn) {
-  QTemporaryDir home;
+// The program copies of a test live in `home`, apart from a copy the developer runs.
+QProcessEnvironment ProgramEnvironment(const QTemporaryDir& home) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("HOME", home.path());
   env.insert("XDG_CONFIG_HOME", home.path() + "/.config");
   env.insert("QT_QPA_PLATFORM", "offscreen");
-  // The instance socket lives in the temporary folder: a copy the developer runs stays apart.
+  // The instance socket lives in the temporary folder.
   env.insert("TMPDIR", home.path());
+  return env;
+}
+
+TEST(SingleInstance, SecondProgramCopyEndsWithoutAWindowAndTheFirstRunsOn) {
+  QTemporaryDir home;
+  const QProcessEnvironment env = ProgramEnvironment(home);
 
   QProcess first;
   first.setProcessEnvironment(env);
@@ -74,6 +82,36 @@ TEST(SingleInstance, SecondProgramCopyEndsWithoutAWindowAndTheFirstRunsOn) {
 
   first.terminate();
   first.waitForFinished(10000);
+}
+
+// Two launches at the same moment: one of them hands over and ends, the other runs on and takes
+// the requests of later launches.
+TEST(SingleInstance, OfTwoLaunchesAtOnceExactlyOneRunsOn) {
+  for (int round = 0; round < 3; ++round) {
+    QTemporaryDir home;
+    std::array<QProcess, 2> copies;
+    for (QProcess& copy : copies) copy.setProcessEnvironment(ProgramEnvironment(home));
+    for (QProcess& copy : copies) copy.start(Q6_APP_BINARY);
+    for (QProcess& copy : copies) ASSERT_TRUE(copy.waitForStarted());
+    std::size_t ended = copies.size();
+    for (int i = 0; i < 100 && ended == copies.size(); ++i)
+      for (std::size_t k = 0; k < copies.size() && ended == copies.size(); ++k)
+        if (copies[k].waitForFinished(50)) ended = k;
+    ASSERT_LT(ended, copies.size()) << "round " << round << ": both copies run";
+    EXPECT_EQ(copies[ended].exitCode(), 0) << "round " << round;
+    QProcess& survivor = copies[1 - ended];
+    EXPECT_EQ(survivor.state(), QProcess::Running) << "round " << round;
+
+    QProcess later;
+    later.setProcessEnvironment(ProgramEnvironment(home));
+    later.start(Q6_APP_BINARY);
+    EXPECT_TRUE(later.waitForFinished(10000)) << "round " << round << ": a later launch runs too";
+    EXPECT_EQ(survivor.state(), QProcess::Running) << "round " << round;
+    for (QProcess* copy : {&survivor, &later}) {
+      copy->terminate();
+      copy->waitForFinished(10000);
+    }
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QPixmapCache>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -16,31 +17,12 @@
 
 #include "core/widgets/color.h"
 #include "core/widgets/grid.h"
-#include "platform/shell/qt_platform.h"
-#include "support/fake_platform.h"
-#include "ui/windows.h"
+#include "window_fixture.h"
 
 namespace q6 {
 namespace {
 
-class WindowBindingTest : public ::testing::Test {
- protected:
-  WindowBindingTest()
-      : services{platform, screen, platform, platform, platform, platform, platform.executor},
-        app(services) {}
-
-  template <typename T>
-  T* widget(const char* name) {
-    return windows.main().findChild<T*>(name);
-  }
-
-  ui::Windows windows;
-  test::FakePlatform platform;
-  platform::QtScreenMetrics screen{windows.main()};
-  PlatformServices services;
-  Application app;
-  ui::WindowBindings bindings{windows, app};
-};
+using WindowBindingTest = test::WindowTest;
 
 TEST_F(WindowBindingTest, ModelsAndLayoutsNameTheSameControls) {
   EXPECT_TRUE(bindings.problems().isEmpty()) << bindings.problems().join('\n').toStdString();
@@ -119,6 +101,24 @@ TEST_F(WindowBindingTest, ATableOutOfSightCatchesUpWhenItComesIntoSight) {
   EXPECT_EQ(table->rowCount(), rows);
   EXPECT_EQ(text(2, rows - 1), "added");
   EXPECT_EQ(text(3, 1), "13.0");
+}
+
+// The error list fits each column to its longest text: a long fault text is shown whole, and
+// the table scrolls sideways to it.
+TEST_F(WindowBindingTest, TheErrorListShowsLongFaultTextsWholeAndScrollsToThem) {
+  app.Start();
+  windows.main().show();
+  widget<QTabWidget>("PageControl1")->setCurrentWidget(widget<QWidget>("TSFehlerspeicher"));
+  auto* table = widget<QTableWidget>("StgFehlerspeicher");
+  const std::string faults =
+      "Übertemperatur KK1, Übertemperatur KK2, Sensorfehler KK1, Sensorfehler KK2, Uz_Fehler, "
+      "iz Fehler, Concept Fehler, Kurzschluss ac, Chopper-Fehler, Überlastfehler, "
+      "Uz Entladefehler, Dauerfehler";
+  app.form1().errmem.StgFehlerspeicher.setCell(2, 1, faults);
+  QCoreApplication::processEvents();
+  EXPECT_GT(table->columnWidth(2),
+            table->fontMetrics().horizontalAdvance(QString::fromStdString(faults)));
+  EXPECT_GT(table->horizontalScrollBar()->maximum(), 0);
 }
 
 // Counts the paint events of one widget.
@@ -223,6 +223,25 @@ TEST_F(WindowBindingTest, UserActionsReachTheModelWithoutEchoes) {
   // Picking the checked item again leaves it checked, whatever the menu toggled.
   widget<QAction>("english1")->trigger();
   EXPECT_TRUE(widget<QAction>("english1")->isChecked());
+}
+
+// A number put into a spin field outside its range shows as it is; a step brings it inside.
+TEST_F(WindowBindingTest, ASpinFieldShowsANumberOutsideItsRangeUntilStepped) {
+  app.Start();
+  SpinField& field = app.form1().modes.UdUacManuell;
+  auto* spin = widget<QSpinBox>("UdUacManuell");
+  struct Case {
+    int shown;
+    int step;
+    const char* stepped;
+  };
+  for (const auto& [shown, step, stepped] : {Case{50, 1, "80"}, Case{500, -1, "250"}}) {
+    field.showNumber(shown);
+    EXPECT_EQ(spin->text().toStdString(), std::to_string(shown));
+    spin->stepBy(step);
+    EXPECT_EQ(spin->text().toStdString(), stepped);
+    EXPECT_EQ(field.text(), stepped);
+  }
 }
 
 TEST_F(WindowBindingTest, TestButtonWritesRealSizes) {

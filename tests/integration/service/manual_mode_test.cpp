@@ -109,6 +109,29 @@ TEST_F(ManualModeTest, ManualModeLoadsTheDimmersValuesAndSendsTheChosenOnes) {
   EXPECT_EQ(m.BtManuellMode.caption(), "Manueller Modus");
 }
 
+// Leaving manual mode shows the dimmer's voltage and frequency words as plain numbers, also
+// those the up-downs cannot reach.
+TEST_F(ManualModeTest, EndingManualModeShowsTheDimmersWordsAsTheyAre) {
+  connect();
+  auto& m = form().modes;
+  struct Case {
+    std::uint16_t uac;
+    std::uint16_t freq;
+    const char* uacShown;
+    const char* freqShown;
+  };
+  for (const auto& [uac, freq, uacShown, freqShown] :
+       {Case{500, 45, "50", "45"}, Case{5000, 120, "500", "120"}, Case{2305, 60, "230", "60"}}) {
+    setRam(0x0090, uac);
+    setRam(0x0092, freq);
+    m.BtManuellMode.setTag(1);
+    m.BtManuellMode.click();
+    EXPECT_EQ(m.UdUacManuell.text(), uacShown) << uac;
+    EXPECT_EQ(m.UdFreqManuell.text(), freqShown) << freq;
+    EXPECT_EQ(queued(), (Pairs{{0x008E, 2}}));
+  }
+}
+
 TEST_F(ManualModeTest, SendingOutsideManualModeIsRefused) {
   connect();
   ASSERT_NE(form().CurrentRegime, 40);

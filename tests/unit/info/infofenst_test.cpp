@@ -50,6 +50,20 @@ TEST_F(InfoWindowTest, GermanLabelsAfterALanguageIsApplied) {
   EXPECT_EQ(info.Label2.caption(), "Tessaro GmbH");
 }
 
+TEST(InfoWindowDesign, TheWholeContactBlockShowsBeforeAnyLanguage) {
+  const TInfofenst info;
+  struct Case {
+    const Label& label;
+    const char* text;
+  };
+  for (const auto& [label, text] :
+       {Case{info.Label2, "Tessaro GmbH"}, Case{info.Label1, "Lindenweg 14"},
+        Case{info.Label3, "72770 Reutlingen"}, Case{info.Label4, "Tel:"},
+        Case{info.Label8, "+49 7121 93 41 0"}, Case{info.Label5, "Fax:"},
+        Case{info.Label9, "+49 7121 93 41 99"}, Case{info.Label6, "www.tessaro-gmbh.de"}})
+    EXPECT_EQ(label.caption(), text) << label.name();
+}
+
 TEST_F(InfoWindowTest, TestButtonAppendsSixLinesEachPress) {
   platform.sizes["PageControl1"] = {860, 420};
   form.frame.MemoTest.clear();

@@ -68,6 +68,9 @@ TEST_F(LanguagesTest, EnglishReachesMenusTabsMessagesAndTheInformationWindow) {
   EXPECT_EQ(form.comm.BtComActivate.caption(), "com activate");
   EXPECT_EQ(form.Msg.StartCommunication, "Please, first start communication!");
   EXPECT_EQ(form.Msg.UzMaxError, "DC-Link overvoltage fault");
+  const auto* acActual = form.findAs<Label>("Label20");
+  ASSERT_NE(acActual, nullptr);
+  EXPECT_EQ(acActual->caption(), "U ac actual [V]");
   EXPECT_EQ(app.infofenst().caption(), "information");
   EXPECT_EQ(app.infofenst().Label7.caption(), "sw-version:");
 }

@@ -57,6 +57,32 @@ TEST(SpinField, NarrowingTheRangeMovesTheValueInside) {
   EXPECT_EQ(spin.value(), 30);
 }
 
+TEST(SpinField, ShowsAPlainNumberOutsideTheRangeUntilTheNextStep) {
+  SpinField spin("UdUacManuell", "EdUacManuell", 80, 250, 230);
+  int changes = 0;
+  spin.OnChange.attach([&] { ++changes; });
+  struct Case {
+    int shown;
+    void (SpinField::*step)();
+    const char* before;
+    int value;
+    const char* after;
+  };
+  for (const auto& [shown, step, before, value, after] :
+       {Case{50, &SpinField::stepUp, "50", 80, "80"},
+        Case{500, &SpinField::stepDown, "500", 250, "250"},
+        Case{120, &SpinField::stepUp, "120", 120, "121"}}) {
+    changes = 0;
+    spin.showNumber(shown);
+    spin.showNumber(shown);
+    EXPECT_EQ(spin.text(), before);
+    EXPECT_EQ(spin.value(), value) << "the up-down holds the nearest bound";
+    EXPECT_EQ(changes, 1) << "the same number again changes nothing";
+    (spin.*step)();
+    EXPECT_EQ(spin.text(), after) << shown;
+  }
+}
+
 TEST(Event, DetachedHandlerStaysSilentUntilAttachedAgain) {
   Edit edit("EdGeraeteNr");
   int calls = 0;
