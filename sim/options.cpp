@@ -2,33 +2,28 @@
 
 #include <charconv>
 #include <cstddef>
+#include <string_view>
 
 namespace q6::sim {
 namespace {
 
-bool IsComPort(const std::string& name) {
+// The whole of `text` as a number within least..most.
+std::optional<int> NumberWithin(std::string_view text, int least, int most) {
   int number = 0;
-  const char* last = name.data() + name.size();
-  if (name.size() < 4 || name.compare(0, 3, "COM") != 0) return false;
-  const auto [end, error] = std::from_chars(name.data() + 3, last, number);
-  return error == std::errc{} && end == last && number >= 1 && number <= 32;
+  const char* last = text.data() + text.size();
+  const auto [end, error] = std::from_chars(text.data(), last, number);
+  if (error != std::errc{} || end != last || number < least || number > most) return std::nullopt;
+  return number;
 }
 
-std::optional<int> ParseBaud(const std::string& text) {
-  int baud = 0;
-  const char* last = text.data() + text.size();
-  const auto [end, error] = std::from_chars(text.data(), last, baud);
-  if (error != std::errc{} || end != last || baud < 300 || baud > 4000000) return std::nullopt;
-  return baud;
+bool IsComPort(const std::string& name) {
+  return name.size() >= 4 && name.compare(0, 3, "COM") == 0 &&
+         NumberWithin(std::string_view(name).substr(3), 1, 32);
 }
 
-std::optional<int> ParseReadTimeout(const std::string& text) {
-  int ms = 0;
-  const char* last = text.data() + text.size();
-  const auto [end, error] = std::from_chars(text.data(), last, ms);
-  if (error != std::errc{} || end != last || ms < 30 || ms > 800) return std::nullopt;
-  return ms;
-}
+std::optional<int> ParseBaud(const std::string& text) { return NumberWithin(text, 300, 4000000); }
+
+std::optional<int> ParseReadTimeout(const std::string& text) { return NumberWithin(text, 30, 800); }
 
 }  // namespace
 
