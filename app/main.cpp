@@ -5,6 +5,7 @@
 #include "platform/instance/single_instance.h"
 #include "platform/serial/qt_executor.h"
 #include "platform/shell/qt_platform.h"
+#include "platform/signals/termination_signals.h"
 #include "platform/system/system_adapters.h"
 #include "ui/windows.h"
 
@@ -31,9 +32,22 @@ int main(int argc, char* argv[]) {
 
   q6::Application app(services);
   q6::ui::WindowBindings bindings(windows, app);
+  // A logout, a shutdown or Ctrl+C ends the program as closing its window does: the settings are
+  // saved and the port is closed. Dialogs still open end too. During start-up the window model is
+  // still being made: its dialogs end then, and the window closes once start-up is done.
+  bool started = false;
+  const q6::platform::TerminationSignals termination([&windows, &started] {
+    if (started) windows.main().close();
+    QApplication::exit(0);
+  });
   instance.onRestore([&windows] { windows.main().restore(); });
 
   app.Start();
+  if (termination.received()) {
+    windows.main().close();
+    return 0;
+  }
+  started = true;
   QuitWhenShownIfAsked(windows.main());
   windows.showMain();
   app.form1().FormShow();

@@ -1,6 +1,5 @@
 #include "ui/binder.h"
 
-#include <QAbstractSpinBox>
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -14,7 +13,6 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
-#include <QPalette>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -33,29 +31,12 @@
 
 #include "core/widgets/controls.h"
 #include "core/widgets/grid.h"
+#include "ui/colour_look.h"
 
 namespace q6::ui {
 namespace {
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
-
-QString Css(Rgb color) {
-  return QStringLiteral("rgb(%1,%2,%3)").arg(color.r).arg(color.g).arg(color.b);
-}
-
-// Spin boxes take their colours from the palette, not from a style sheet: a sheet hands the style
-// a fresh palette at every repaint, so each repaint of a live page put another pixmap of the box
-// into the pixmap cache. The roles are those a sheet's background and colour would set.
-void ShowColorsInPalette(QAbstractSpinBox& spin, const CaptionedControl& control) {
-  const Rgb back = control.color();
-  const Rgb fore = control.fontColor();
-  QPalette palette = spin.palette();
-  for (QPalette::ColorRole role : {QPalette::Base, QPalette::Button, QPalette::Window})
-    palette.setColor(role, QColor(back.r, back.g, back.b));
-  for (QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
-    palette.setColor(role, QColor(fore.r, fore.g, fore.b));
-  spin.setPalette(palette);
-}
 
 bool IsExactly(const QObject& object, const char* className) {
   return qstrcmp(object.metaObject()->className(), className) == 0;
@@ -112,6 +93,7 @@ struct Binder::Binding {
   bool cellsWaiting = false;
   QButtonGroup* radios = nullptr;
   std::vector<QLabel*> panels;
+  std::unique_ptr<ColourLook> colours;
 };
 
 // A widget without a label of its own, named after the captions of other controls; it follows
@@ -373,16 +355,13 @@ void Binder::apply(Binding& binding, Property property) {
     case Property::Color:
     case Property::FontColor:
       if (!captioned || !widget) break;
-      if (auto* spin = qobject_cast<QAbstractSpinBox*>(widget)) {
-        ShowColorsInPalette(*spin, *captioned);
-      } else {
-        QString css = QStringLiteral("background-color: %1; color: %2;")
-                          .arg(Css(captioned->color()), Css(captioned->fontColor()));
-        if (control.kind() == ControlKind::Indicator) {
-          css += QStringLiteral("border: 1px solid rgb(90,90,90); border-radius: 7px;");
+      if (!binding.colours) binding.colours = std::make_unique<ColourLook>(*widget, control.kind());
+      if (property == Property::Color) {
+        binding.colours->showBackground(captioned->color());
+        if (control.kind() == ControlKind::Indicator)
           widget->setAccessibleDescription(Q(static_cast<Indicator&>(control).stateText()));
-        }
-        widget->setStyleSheet(QStringLiteral("#%1 { %2 }").arg(widget->objectName(), css));
+      } else {
+        binding.colours->showText(captioned->fontColor());
       }
       break;
     case Property::Text:

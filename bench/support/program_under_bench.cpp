@@ -26,14 +26,11 @@ bool ProgramUnderBench::goLive(const std::vector<std::string>& dimmerOptions, in
   dimmer_.emplace(Q6_DIMMER_PROGRAM, form().PathSetup, "COM1", dimmerOptions);
   if (!dimmer_->ready()) return false;
   form().comm.BtComActivate.click();
-  QEventLoop loop;
-  QTimer check;
-  QObject::connect(&check, &QTimer::timeout, &loop, [&] {
-    if ((form().EepSynchron && form().RamRData[0].Value != 0) || !messages().empty()) loop.quit();
-  });
-  QTimer::singleShot(limitMs, &loop, &QEventLoop::quit);
-  check.start(20);
-  loop.exec();
+  serveUntil(
+      [this] {
+        return (form().EepSynchron && form().RamRData[0].Value != 0) || !messages().empty();
+      },
+      limitMs);
   return form().EepSynchron && form().RamRData[0].Value != 0 && messages().empty();
 }
 
@@ -45,6 +42,18 @@ void ProgramUnderBench::serveFor(int ms) {
   QEventLoop loop;
   QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
   loop.exec();
+}
+
+bool ProgramUnderBench::serveUntil(const std::function<bool()>& done, int limitMs) {
+  QEventLoop loop;
+  QTimer check;
+  QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+    if (done()) loop.quit();
+  });
+  QTimer::singleShot(limitMs, &loop, &QEventLoop::quit);
+  check.start(20);
+  loop.exec();
+  return done();
 }
 
 void ProgramUnderBench::observeTicks(std::function<void(const Tick&)> observer) {

@@ -49,6 +49,9 @@ class ProgramUnderBench {
   void switchOnAgain();
   // Serves the event loop for `ms` milliseconds.
   static void serveFor(int ms);
+  // Serves the event loop until `done` holds, looking every 20 ms; false when it still does not
+  // after `limitMs`.
+  static bool serveUntil(const std::function<bool()>& done, int limitMs);
 
   TForm1& form() { return app_.form1(); }
   const std::vector<std::string>& messages() const { return dialogs_.messages; }

@@ -3,7 +3,6 @@
 #include "core/link/records.h"
 #include "core/service/calibration.h"
 #include "core/service/clock_sync.h"
-#include "core/service/summer_time.h"
 #include "core/shell/form1.h"
 
 namespace q6 {
@@ -22,7 +21,7 @@ std::size_t Row(std::uint16_t address) { return static_cast<std::size_t>(EepInde
 
 void TForm1::ClockWrite() {
   const auto words = ClockSettingWords(
-      DeviceStandardTime(platform_.clock.now(), GetDaylightBias(platform_.clock)));
+      DeviceStandardTime(platform_.clock.zonedNow(), platform_.clock.zoneOffsets()));
   if (!words) {
     // The year word counts from 2000; an earlier PC date would set a wrong clock.
     StopTimer();

@@ -19,8 +19,10 @@ std::uint16_t Pair(unsigned high, unsigned low) {
 
 }  // namespace
 
-LocalDateTime DeviceStandardTime(const LocalDateTime& local, double daylightBias) {
-  if (!IsSummerTime(local)) return local;
+LocalDateTime DeviceStandardTime(const ZonedDateTime& now, const std::optional<ZoneOffsets>& zone) {
+  const LocalDateTime& local = now.local;
+  if (!zone || !IsSummerTime(now, *zone)) return local;
+  const double daylightBias = GetDaylightBias(zone);
   const sys_days date{year{local.year} / local.month / local.day};
   const sys_seconds shifted = date + hours{local.hour} + minutes{local.minute} +
                               seconds{local.second} +

@@ -14,9 +14,10 @@ inline constexpr std::array<std::uint16_t, 4> kClockSettingAddresses = {0x0100, 
 // "StatusSetBits" value that makes the dimmer take over the clock-setting words.
 inline constexpr std::uint16_t kTakeOverClock = 1;
 
-// The local PC time in standard time: in the summer period the bias (a fraction of a day,
-// usually negative) is added. The test uses the uncorrected time.
-LocalDateTime DeviceStandardTime(const LocalDateTime& local, double daylightBias);
+// The PC time in its zone's standard (winter) time: while the zone keeps its summer time the
+// daylight bias (a fraction of a day, usually negative) is added. Unchanged when the zone is
+// unknown.
+LocalDateTime DeviceStandardTime(const ZonedDateTime& now, const std::optional<ZoneOffsets>& zone);
 
 // minute·256 + second, weekday·256 + hour (1 = Sunday … 7 = Saturday), month·256 + day,
 // year − 2000. Nothing for a year before 2000, which the year word cannot hold.

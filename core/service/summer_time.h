@@ -1,16 +1,18 @@
 #pragma once
 
+#include <optional>
+
 #include "core/shell/platform_services.h"
 
 namespace q6 {
 
-// The program's own summer period on a local date and time: from the last Sunday of March at
-// 02:00 (inclusive) to the last Sunday of October at 03:00 (exclusive); up to 1995 it ended in
-// September, and up to 1980 there was none. The PC's own zone rules do not enter.
-bool IsSummerTime(const LocalDateTime& t);
+// Whether the PC's zone keeps its summer time at `t`: its offset then is ahead of the zone's
+// standard (winter) offset. The zone's own rules decide, so the changeover dates and the
+// hemisphere are the zone's.
+bool IsSummerTime(const ZonedDateTime& t, const ZoneOffsets& zone);
 
 // The daylight bias of the PC's time zone as a fraction of a day: negative where summer time is
 // ahead of standard time, 0 for a zone without daylight saving or when the zone is unknown.
-double GetDaylightBias(const WallClock& clock);
+double GetDaylightBias(const std::optional<ZoneOffsets>& zone);
 
 }  // namespace q6

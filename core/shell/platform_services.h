@@ -48,7 +48,14 @@ struct LocalDateTime {
   friend bool operator==(const LocalDateTime&, const LocalDateTime&) = default;
 };
 
-// The UTC offsets of the PC's time zone in minutes; equal when the zone keeps no daylight saving.
+// A local date and time with the UTC offset in force at that moment, in minutes.
+struct ZonedDateTime {
+  LocalDateTime local;
+  int utcOffsetMinutes = 0;
+};
+
+// The UTC offsets of the PC's time zone in minutes over the current year: its standard (winter)
+// time and its summer time; equal when the zone keeps no daylight saving.
 struct ZoneOffsets {
   int standardMinutes = 0;
   int daylightMinutes = 0;
@@ -58,6 +65,8 @@ class WallClock {
  public:
   virtual ~WallClock() = default;
   virtual LocalDateTime now() const = 0;
+  // The local time now with its offset, read together, so no change of the clocks falls between.
+  virtual ZonedDateTime zonedNow() const = 0;
   // Nothing when the time zone cannot be determined.
   virtual std::optional<ZoneOffsets> zoneOffsets() const = 0;
 };

@@ -12,8 +12,6 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QStandardPaths>
-#include <QTimeZone>
-#include <algorithm>
 
 namespace q6::platform {
 namespace {
@@ -65,28 +63,6 @@ PixelSize QtScreenMetrics::controlSize(const std::string& name) const {
   if (auto* layout = mainWindow_->layout()) layout->activate();
   const QScreen* screen = ScreenOf(mainWindow_);
   return {DevicePixels(control->width(), screen), DevicePixels(control->height(), screen)};
-}
-
-LocalDateTime QtWallClock::now() const {
-  const QDateTime now = QDateTime::currentDateTime();
-  const QDate date = now.date();
-  const QTime time = now.time();
-  return {date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second()};
-}
-
-std::optional<ZoneOffsets> QtWallClock::zoneOffsets() const {
-  const QTimeZone zone = QTimeZone::systemTimeZone();
-  if (!zone.isValid()) return std::nullopt;
-  // Midwinter and midsummer of this year, so that either hemisphere's daylight time is seen.
-  const int year = QDate::currentDate().year();
-  int standard = 0;
-  int daylight = 0;
-  for (const QDate date : {QDate(year, 1, 15), QDate(year, 7, 15)}) {
-    const QDateTime noon(date, QTime(12, 0), zone);
-    standard = zone.standardTimeOffset(noon);
-    daylight = std::max(daylight, zone.daylightTimeOffset(noon));
-  }
-  return ZoneOffsets{standard / 60, (standard + daylight) / 60};
 }
 
 char QtUserLocale::decimalSeparator() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -30,10 +31,19 @@ class QtScreenMetrics : public ScreenMetrics {
   QPointer<QWidget> mainWindow_;
 };
 
+// The PC clock in the system's time zone. `moment` reads the time now: the system clock's,
+// unless a test fixes one.
 class QtWallClock : public WallClock {
  public:
+  explicit QtWallClock(std::function<QDateTime()> moment = [] {
+    return QDateTime::currentDateTime();
+  });
   LocalDateTime now() const override;
+  ZonedDateTime zonedNow() const override;
   std::optional<ZoneOffsets> zoneOffsets() const override;
+
+ private:
+  std::function<QDateTime()> moment_;
 };
 
 class QtUserLocale : public UserLocale {

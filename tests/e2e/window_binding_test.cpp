@@ -14,6 +14,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QVBoxLayout>
+#include <functional>
 
 #include "core/widgets/color.h"
 #include "core/widgets/grid.h"
@@ -184,25 +185,79 @@ TEST_F(WindowBindingTest, FieldsShowTheirModelColour) {
   }
 }
 
+TEST_F(WindowBindingTest, IndicatorsShowTheirModelColour) {
+  app.Start();
+  auto& indicator = *app.form1().findAs<CaptionedControl>("wt_ph1_led");
+  QWidget& lamp = *widget<QWidget>("wt_ph1_led");
+  for (const Rgb colour : {colors::kLitGreen, colors::kUnlit, colors::kInactiveCaption}) {
+    indicator.setColor(colour);
+    const QImage image = lamp.grab().toImage();
+    EXPECT_EQ(image.pixel(image.rect().center()), qRgb(colour.r, colour.g, colour.b));
+  }
+}
+
+// Whether `paint` runs without putting more into the pixmap cache than `kb` at most: a small
+// cache shows it, as its oldest entry, put there first, is pushed out once the painting adds
+// pixmaps instead of reusing those it has.
+bool PaintsWithinCachedLook(int kb, const std::function<void()>& paint) {
+  const int usualLimit = QPixmapCache::cacheLimit();
+  QPixmapCache::clear();
+  QPixmapCache::setCacheLimit(16 + kb);
+  QPixmap oldest(64, 64);  // 16 kB
+  oldest.fill(Qt::black);
+  QPixmapCache::insert(QStringLiteral("oldest"), oldest);
+  paint();
+  const bool kept = QPixmapCache::find(QStringLiteral("oldest"), &oldest);
+  QPixmapCache::setCacheLimit(usualLimit);
+  return kept;
+}
+
+int PixmapKb(const QWidget& field) { return field.width() * field.height() * 4 / 1024 + 1; }
+
 // The live values repaint the page at every poll; a coloured field that cached a new pixmap at
-// each repaint kept filling the pixmap cache. A small cache shows it: its oldest entry,
-// put there first, is pushed out once repaints add pixmaps instead of reusing one.
+// each repaint kept filling the pixmap cache.
 TEST_F(WindowBindingTest, RepaintsOfAColouredFieldReuseItsCachedLook) {
   app.Start();
-  const int usualLimit = QPixmapCache::cacheLimit();
   for (const char* name : kColouredFields) {
     QWidget& field = *widget<QWidget>(name);
     app.form1().findAs<CaptionedControl>(name)->setColor(colors::kChanged);
-    const int fieldKb = field.width() * field.height() * 4 / 1024 + 1;
-    QPixmapCache::clear();
-    QPixmapCache::setCacheLimit(16 + 4 * fieldKb);
-    QPixmap oldest(64, 64);  // 16 kB
-    oldest.fill(Qt::black);
-    QPixmapCache::insert(QStringLiteral("oldest"), oldest);
-    for (int i = 0; i < 20; ++i) field.grab();
-    EXPECT_TRUE(QPixmapCache::find(QStringLiteral("oldest"), &oldest)) << name;
+    EXPECT_TRUE(PaintsWithinCachedLook(4 * PixmapKb(field), [&field] {
+      for (int i = 0; i < 20; ++i) field.grab();
+    })) << name;
   }
-  QPixmapCache::setCacheLimit(usualLimit);
+}
+
+// Each switch-off and on of communication takes the fields to the offline colour and back; a
+// field that cached a new look for every colour it was given kept filling the pixmap cache.
+TEST_F(WindowBindingTest, FieldsReuseTheirCachedLookWhenTheirColourComesBack) {
+  app.Start();
+  for (const char* name : kColouredFields) {
+    QWidget& field = *widget<QWidget>(name);
+    auto& control = *app.form1().findAs<CaptionedControl>(name);
+    EXPECT_TRUE(PaintsWithinCachedLook(8 * PixmapKb(field), [&] {
+      for (int i = 0; i < 20; ++i) {
+        control.setColor(i % 2 ? colors::kChanged : colors::kInactiveCaption);
+        field.grab();
+      }
+    })) << name;
+  }
+}
+
+// Qt keeps every style sheet a widget was ever given, so a colour shown by a style sheet grew the
+// program at every indicator change and every switch-off and on of communication.
+TEST_F(WindowBindingTest, ColoursReachTheWidgetsWithoutStyleSheets) {
+  app.Start();
+  TForm1& form = app.form1();
+  for (Control* control : form.controls())
+    if (auto* captioned = dynamic_cast<CaptionedControl*>(control)) {
+      captioned->setColor(colors::kChanged);
+      captioned->setFontColor(colors::kInvalid);
+    }
+  form.ResetOfflineView();
+  QStringList withSheets;
+  for (const QWidget* each : windows.main().findChildren<QWidget*>())
+    if (!each->styleSheet().isEmpty()) withSheets << each->objectName();
+  EXPECT_TRUE(withSheets.isEmpty()) << withSheets.join(' ').toStdString();
 }
 
 TEST_F(WindowBindingTest, UserActionsReachTheModelWithoutEchoes) {

@@ -82,6 +82,7 @@ class FakePlatform : public ShellFolders,
   }
 
   LocalDateTime now() const override { return clockNow; }
+  ZonedDateTime zonedNow() const override { return {clockNow, utcOffsetNow}; }
   std::optional<ZoneOffsets> zoneOffsets() const override { return zone; }
   char decimalSeparator() const override { return decimal; }
   // Slashes and colons, as many regional settings have them.
@@ -123,8 +124,9 @@ class FakePlatform : public ShellFolders,
   std::vector<std::string> confirmations;
   std::vector<bool> confirmAnswers;
   LocalDateTime clockNow{2025, 1, 1, 12, 0, 0};
-  // Central European time: one hour ahead of UTC, two in summer.
+  // Central European time: one hour ahead of UTC, two in summer; winter at `clockNow`.
   std::optional<ZoneOffsets> zone = ZoneOffsets{60, 120};
+  int utcOffsetNow = 60;
   std::function<std::unique_ptr<SerialPort>()> makePort;
   // The test thread stands in for the user-interface thread and runs what the worker posts.
   QueuedExecutor executor;

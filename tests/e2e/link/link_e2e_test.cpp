@@ -70,7 +70,9 @@ class LinkOverPty : public testing::Test {
 };
 
 TEST_F(LinkOverPty, ReadsTheDimmersEepromWithProgress) {
-  sim::DimmerProcess dimmer(Q6_DIMMER_PROGRAM, setup, "COM5");
+  // Slow enough that the user-interface thread, busy or not, sees the transfer under way: a step
+  // that reaches it after the transfer has ended is dropped.
+  sim::DimmerProcess dimmer(Q6_DIMMER_PROGRAM, setup, "COM5", {"--wire-baud", "9600"});
   ASSERT_TRUE(dimmer.ready());
   Open("COM5");
   ASSERT_TRUE(link.PortOpen) << (dialog.messages.empty() ? "" : dialog.messages.front());

@@ -13,6 +13,7 @@ class ClockWriteTest : public test::ServiceTest {};
 
 TEST_F(ClockWriteTest, TheDimmerTakesThePcTimeInStandardTime) {
   platform.clockNow = {2015, 7, 15, 14, 30, 5};
+  platform.utcOffsetNow = 120;
   platform.zone = ZoneOffsets{60, 120};
   connect();
   Button& button = form().pcClock.clk_bt;
