@@ -1,15 +1,15 @@
-#include <QApplication>
-
 #include "app/shown_probe.h"
 #include "core/shell/application.h"
 #include "platform/instance/single_instance.h"
 #include "platform/serial/qt_executor.h"
 #include "platform/shell/qt_platform.h"
 #include "platform/system/system_adapters.h"
+#include "ui/guarded_application.h"
 #include "ui/windows.h"
 
 int main(int argc, char* argv[]) {
-  QApplication qapp(argc, argv);
+  const QString title = QStringLiteral("quenDARIS6");
+  q6::ui::GuardedApplication qapp(argc, argv, title);
   // The desktop entry's name: a Wayland desktop finds the window's entry and icon by it.
   QGuiApplication::setDesktopFileName(QStringLiteral("quendaris6"));
 
@@ -19,8 +19,7 @@ int main(int argc, char* argv[]) {
   q6::ui::Windows windows;
   q6::platform::QtScreenMetrics screen(windows.main());
   q6::platform::QtDialogs dialogs(
-      windows.main(), QStringLiteral("quenDARIS6"),
-      [&windows](const q6::Form& form) { return windows.dialogFor(form); });
+      windows.main(), title, [&windows](const q6::Form& form) { return windows.dialogFor(form); });
   q6::platform::QtWallClock clock;
   q6::platform::QtUserLocale locale;
   const q6::platform::SystemAdapters system = q6::platform::MakeSystemAdapters();
@@ -33,9 +32,10 @@ int main(int argc, char* argv[]) {
   q6::ui::WindowBindings bindings(windows, app);
   instance.listen([&windows] { windows.main().restore(); });
 
-  app.Start();
+  // The event loop guards what it dispatches; what runs before it is guarded here.
+  qapp.run([&app] { app.Start(); });
   QuitWhenShownIfAsked(windows.main());
   windows.showMain();
-  app.form1().FormShow();
+  qapp.run([&app] { app.form1().FormShow(); });
   return QApplication::exec();
 }

@@ -90,6 +90,27 @@ TEST(IniFile, MissingFileIsEmptyAndNoError) {
   EXPECT_EQ(loaded.ini.text(), "");
 }
 
+TEST(IniFile, AFileAboveTheSizeLimitIsRefusedUnread) {
+  test::TempDir dir;
+  for (const std::uintmax_t size : {kMaxIniFileBytes, kMaxIniFileBytes + 1}) {
+    const auto path = dir.path() / ("size" + std::to_string(size) + ".ini");
+    std::ofstream(path, std::ios::binary)
+        << "[Option]\r\nCom=COM2\r\n;" << std::string(size - 21, 'x');
+    ASSERT_EQ(std::filesystem::file_size(path), size);
+    const auto loaded = LoadIniFile(path);
+    EXPECT_TRUE(loaded.exists);
+    const bool refused = size > kMaxIniFileBytes;
+    EXPECT_EQ(loaded.damaged, refused) << size;
+    EXPECT_EQ(loaded.ini.read("Option", "Com"), refused ? std::nullopt : std::optional("COM2"));
+    if (refused) {
+      EXPECT_NE(loaded.error.find(path.string()), std::string::npos) << loaded.error;
+      EXPECT_NE(loaded.error.find("zu groß"), std::string::npos) << loaded.error;
+    } else {
+      EXPECT_EQ(loaded.error, "");
+    }
+  }
+}
+
 using test::FileSizeLimit;
 
 TEST(AtomicSave, FailedWriteLeavesTheOldFileIntactAndNoTemporary) {
