@@ -119,14 +119,17 @@ std::optional<std::string> QtDialogs::InputPassword(const std::string& caption,
   return dialog.textValue().toStdString();
 }
 
-std::string QtUserLocale::dateTimeText(const LocalDateTime& when) const {
-  const QLocale locale = QLocale::system();
-  // The long time format names the time zone on some systems; the date-time text does not.
-  QString timeFormat = locale.timeFormat(QLocale::LongFormat).remove('t').trimmed();
-  const QDate date(when.year, when.month, when.day);
-  const QTime time(when.hour, when.minute, when.second);
-  return (locale.toString(date, QLocale::ShortFormat) + ' ' + locale.toString(time, timeFormat))
+std::string QtUserLocale::shortDateText(const LocalDateTime& when) const {
+  return QLocale::system()
+      .toString(QDate(when.year, when.month, when.day), QLocale::ShortFormat)
       .toStdString();
+}
+
+std::string QtUserLocale::longTimeText(const LocalDateTime& when) const {
+  const QLocale locale = QLocale::system();
+  // The long time format names the time zone on some systems; the program's texts do not.
+  const QString format = locale.timeFormat(QLocale::LongFormat).remove('t').trimmed();
+  return locale.toString(QTime(when.hour, when.minute, when.second), format).toStdString();
 }
 
 namespace {
