@@ -153,7 +153,8 @@ std::optional<std::string> QtDialogs::SaveFileName(const SaveFileRequest& reques
   // The caller asks before it overwrites, in its own words.
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
   dialog.setNameFilters(NameFilters(request.filter));
-  dialog.setDefaultSuffix(QString::fromStdString(request.defaultExt));
+  // No default suffix: the caller gives a name typed without an extension its own, which need
+  // not be the default one (device settings are proposed as .gdt and saved as .cfg).
   dialog.selectFile(QString::fromStdString(request.fileName));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return dialog.selectedFiles().first().toStdString();
