@@ -141,9 +141,10 @@ IniLoadResult LoadIniFile(const std::filesystem::path& path) {
                    " Bytes, höchstens 1 MiB)");
   auto bytes = ReadWholeFile(path, &result.error);
   if (!bytes) return result;
-  // No text file holds a NUL byte: this is some other kind of file, or a damaged one.
-  if (bytes->find('\0') != std::string::npos) return damaged("keine Textdatei");
-  result.ini = IniFile::parse(DecodeText(std::move(*bytes)));
+  const std::string text = DecodeText(std::move(*bytes));
+  // No text holds a NUL character: this is some other kind of file, or a damaged one.
+  if (text.find('\0') != std::string::npos) return damaged("keine Textdatei");
+  result.ini = IniFile::parse(text);
   return result;
 }
 
