@@ -1,5 +1,3 @@
-#include <QApplication>
-
 #include "app/shown_probe.h"
 #include "core/shell/application.h"
 #include "platform/instance/single_instance.h"
@@ -7,10 +5,12 @@
 #include "platform/shell/qt_platform.h"
 #include "platform/signals/termination_signals.h"
 #include "platform/system/system_adapters.h"
+#include "ui/guarded_application.h"
 #include "ui/windows.h"
 
 int main(int argc, char* argv[]) {
-  QApplication qapp(argc, argv);
+  const QString title = QStringLiteral("quenDARIS6");
+  q6::ui::GuardedApplication qapp(argc, argv, title);
   // The desktop entry's name: a Wayland desktop finds the window's entry and icon by it.
   QGuiApplication::setDesktopFileName(QStringLiteral("quendaris6"));
 
@@ -20,8 +20,7 @@ int main(int argc, char* argv[]) {
   q6::ui::Windows windows;
   q6::platform::QtScreenMetrics screen(windows.main());
   q6::platform::QtDialogs dialogs(
-      windows.main(), QStringLiteral("quenDARIS6"),
-      [&windows](const q6::Form& form) { return windows.dialogFor(form); });
+      windows.main(), title, [&windows](const q6::Form& form) { return windows.dialogFor(form); });
   q6::platform::QtWallClock clock;
   q6::platform::QtUserLocale locale;
   const q6::platform::SystemAdapters system = q6::platform::MakeSystemAdapters();
@@ -42,7 +41,8 @@ int main(int argc, char* argv[]) {
   });
   instance.onRestore([&windows] { windows.main().restore(); });
 
-  app.Start();
+  // The event loop guards what it dispatches; what runs before it is guarded here.
+  qapp.run([&app] { app.Start(); });
   if (termination.received()) {
     windows.main().close();
     return 0;
@@ -50,6 +50,6 @@ int main(int argc, char* argv[]) {
   started = true;
   QuitWhenShownIfAsked(windows.main());
   windows.showMain();
-  app.form1().FormShow();
+  qapp.run([&app] { app.form1().FormShow(); });
   return QApplication::exec();
 }

@@ -74,10 +74,4 @@ TFehler_Data DecodeErrorEntry(const EepImage& image, int entry, const TMessage& 
   return {TimeStamp(words[1], words[2], words[3]), FaultText(words[0], msg)};
 }
 
-std::string ErrorListFileName(std::string chosen) {
-  const std::size_t tail = chosen.size() < 4 ? 0 : chosen.size() - 4;
-  if (chosen.find('.', tail) == std::string::npos) chosen += ".xls";
-  return chosen;
-}
-
 }  // namespace q6

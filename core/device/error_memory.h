@@ -26,8 +26,4 @@ int ErrorRingEntry(std::uint16_t pointerWord, int row);
 // Decodes entry `entry` of the ring held in rows 256..511 of the image.
 TFehler_Data DecodeErrorEntry(const EepImage& image, int entry, const TMessage& msg);
 
-// The export file name the user chose, with ".xls" appended when none of its last four
-// characters is a dot.
-std::string ErrorListFileName(std::string chosen);
-
 }  // namespace q6

@@ -2,6 +2,7 @@
 
 #include "core/device/error_memory.h"
 #include "core/files/atomic_file.h"
+#include "core/files/extension_rule.h"
 #include "core/files/file_path.h"
 #include "core/files/xls_writer.h"
 #include "core/shell/form1.h"
@@ -35,7 +36,7 @@ void TForm1::ExportErrorList() {
                                                       .fileName = "Fehlerdatei.xls",
                                                       .defaultExt = "xls"});
   if (!chosen) return;
-  const std::string fileName = ErrorListFileName(*chosen);
+  const std::string fileName = ApplyExtensionRule(*chosen, ".xls");
 
   const Grid& table = errmem.StgFehlerspeicher;
   Grid& sheet = errmem.stgExport;

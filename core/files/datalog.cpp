@@ -54,12 +54,10 @@ void TForm1::Bt_path_datalogClick() {
 
 void TForm1::WriteDatalogLine() {
   std::string header = "Date\tTime\t";
-  std::string sample;
-  // The user's date and time formats, as the date-time text joins them with one blank.
-  const std::string moment = platform_.locale.dateTimeText(platform_.clock.now());
-  const auto blank = moment.find(' ');
-  sample += moment.substr(0, blank) + '\t';
-  sample += (blank == std::string::npos ? std::string() : moment.substr(blank + 1)) + '\t';
+  // The user's date and time formats, each a column of its own.
+  const LocalDateTime now = platform_.clock.now();
+  std::string sample =
+      platform_.locale.shortDateText(now) + '\t' + platform_.locale.longTimeText(now) + '\t';
   for (int i = 0; i < kRamImageWords; ++i) {
     const TData& word = RamRData[static_cast<std::size_t>(i)];
     header += word.Name + '\t';
@@ -71,6 +69,9 @@ void TForm1::WriteDatalogLine() {
   const std::string lines = Utf8ToCp1252(no_head ? sample : header + sample);
   const std::filesystem::path path = FilePath(PathDatalog);
   std::error_code ec;
+  // The default folder below the documents does not exist on a fresh account. A folder that
+  // cannot be made shows as the file's own failure below.
+  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
   const bool existed = std::filesystem::exists(path, ec);
   const auto before = existed ? std::filesystem::file_size(path, ec) : 0;
   int error = 0;

@@ -131,15 +131,20 @@ IniLoadResult LoadIniFile(const std::filesystem::path& path) {
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) return result;
   result.exists = true;
+  const auto damaged = [&](const std::string& why) {
+    result.error = FileText(path) + ": " + why;
+    result.damaged = true;
+    return result;
+  };
+  if (const auto size = std::filesystem::file_size(path, ec); !ec && size > kMaxIniFileBytes)
+    return damaged("zu groß für eine Einstellungsdatei (" + std::to_string(size) +
+                   " Bytes, höchstens 1 MiB)");
   auto bytes = ReadWholeFile(path, &result.error);
   if (!bytes) return result;
-  // No text file holds a NUL byte: this is some other kind of file, or a damaged one.
-  if (bytes->find('\0') != std::string::npos) {
-    result.error = FileText(path) + ": keine Textdatei";
-    result.binary = true;
-    return result;
-  }
-  result.ini = IniFile::parse(DecodeText(std::move(*bytes)));
+  const std::string text = DecodeText(std::move(*bytes));
+  // No text holds a NUL character: this is some other kind of file, or a damaged one.
+  if (text.find('\0') != std::string::npos) return damaged("keine Textdatei");
+  result.ini = IniFile::parse(text);
   return result;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -36,13 +37,18 @@ class IniFile {
   std::string lineEnd_ = "\r\n";
 };
 
+// The largest settings file read. The program's own files hold a few hundred bytes and a user's
+// notes may add some pages; a file beyond a megabyte is some other file, and a limit keeps one
+// larger than the memory from being read at all.
+inline constexpr std::uintmax_t kMaxIniFileBytes = std::uintmax_t{1} << 20;
+
 // Reading a file: the document, or why it could not be read. A missing file is not an error.
 struct IniLoadResult {
   IniFile ini;
   bool exists = false;
   std::string error;
-  // The file holds binary data, not text; `error` says so.
-  bool binary = false;
+  // The file is no settings file at all (binary data, or far too large); `error` says so.
+  bool damaged = false;
 };
 IniLoadResult LoadIniFile(const std::filesystem::path& path);
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "core/device/power_class.h"
+#include "core/files/extension_rule.h"
 #include "core/files/file_path.h"
 #include "core/files/setting_values.h"
 #include "core/shell/form1.h"

@@ -1,7 +1,6 @@
 #include "core/files/settings_keys.h"
 
 #include <array>
-#include <string>
 
 namespace q6 {
 namespace {
@@ -89,12 +88,5 @@ constexpr SettingsFileKind kDeviceSettingsFile{kDeviceSections, "(*.cfg)|*.cfg",
                                                "gdt",           ".cfg",          false};
 constexpr SettingsFileKind kProductDataFile{
     kProductSections, "(*.prd)|*.PRD", "prd", "prd", ".prd", true};
-
-std::string ApplyExtensionRule(std::string_view name, std::string_view extension) {
-  const auto tail = name.substr(name.size() > 4 ? name.size() - 4 : 0);
-  std::string result(name);
-  if (tail.find('.') == std::string_view::npos) result += extension;
-  return result;
-}
 
 }  // namespace q6

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <span>
-#include <string>
 #include <string_view>
 
 namespace q6 {
@@ -47,8 +46,5 @@ struct SettingsFileKind {
 extern const SettingsFileKind kDimmProfileFile;
 extern const SettingsFileKind kDeviceSettingsFile;
 extern const SettingsFileKind kProductDataFile;
-
-// The name unchanged when one of its last four characters is a dot, else with `extension`.
-std::string ApplyExtensionRule(std::string_view name, std::string_view extension);
 
 }  // namespace q6

@@ -20,11 +20,46 @@ void AppendUtf8(std::string& out, char32_t cp) {
   } else if (cp < 0x800) {
     out += static_cast<char>(0xC0 | (cp >> 6));
     out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
+  } else if (cp < 0x10000) {
     out += static_cast<char>(0xE0 | (cp >> 12));
     out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
     out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
   }
+}
+
+constexpr char32_t kReplacement = 0xFFFD;
+
+bool IsSurrogate(char32_t unit) { return unit >= 0xD800 && unit <= 0xDFFF; }
+
+// UTF-16 without its byte-order mark. A surrogate without its partner, or a last byte without
+// its own, stands for one unknown character.
+std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian) {
+  const auto unit = [&](std::size_t at) -> char32_t {
+    const auto first = static_cast<std::uint8_t>(bytes[at]);
+    const auto second = static_cast<std::uint8_t>(bytes[at + 1]);
+    return bigEndian ? (char32_t{first} << 8) | second : (char32_t{second} << 8) | first;
+  };
+  std::string out;
+  out.reserve(bytes.size());
+  std::size_t i = 0;
+  for (; i + 1 < bytes.size(); i += 2) {
+    char32_t cp = unit(i);
+    if (cp >= 0xD800 && cp <= 0xDBFF && i + 3 < bytes.size()) {
+      const char32_t low = unit(i + 2);
+      if (low >= 0xDC00 && low <= 0xDFFF) {
+        cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+        i += 2;
+      }
+    }
+    AppendUtf8(out, IsSurrogate(cp) ? kReplacement : cp);
+  }
+  if (i < bytes.size()) AppendUtf8(out, kReplacement);
+  return out;
 }
 
 }  // namespace
@@ -70,7 +105,7 @@ std::string Cp1252ToUtf8(std::string_view bytes) {
     const auto byte = static_cast<std::uint8_t>(c);
     char32_t cp = byte;
     if (byte >= 0x80 && byte < 0xA0)
-      cp = kCp1252High[byte - 0x80] ? kCp1252High[byte - 0x80] : 0xFFFD;
+      cp = kCp1252High[byte - 0x80] ? kCp1252High[byte - 0x80] : kReplacement;
     AppendUtf8(out, cp);
   }
   return out;
@@ -112,11 +147,17 @@ std::string Utf8ToCp1252(std::string_view text) {
 
 namespace {
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf16LittleEndianBom = "\xFF\xFE";
+constexpr std::string_view kUtf16BigEndianBom = "\xFE\xFF";
 }  // namespace
 
 std::string DecodeText(std::string_view bytes) { return DecodeText(std::string(bytes)); }
 
 std::string DecodeText(std::string&& bytes) {
+  if (bytes.starts_with(kUtf16LittleEndianBom))
+    return Utf16ToUtf8(std::string_view(bytes).substr(kUtf16LittleEndianBom.size()), false);
+  if (bytes.starts_with(kUtf16BigEndianBom))
+    return Utf16ToUtf8(std::string_view(bytes).substr(kUtf16BigEndianBom.size()), true);
   const std::string_view text =
       std::string_view(bytes).substr(bytes.starts_with(kBom) ? kBom.size() : 0);
   if (!IsValidUtf8(text)) return Cp1252ToUtf8(text);

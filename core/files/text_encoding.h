@@ -7,8 +7,9 @@ namespace q6 {
 
 bool IsValidUtf8(std::string_view bytes);
 
-// Text files come from this program (UTF-8, perhaps with a byte-order mark) or from the Windows
-// tool (Windows-1252); the result is UTF-8 either way.
+// Text files come from this program (UTF-8, perhaps with a byte-order mark), from the Windows
+// tool (Windows-1252) or from a Windows editor that saved them as "Unicode" (UTF-16 with a
+// byte-order mark, either byte order); the result is UTF-8 in every case.
 std::string DecodeText(std::string_view bytes);
 // The same for bytes the caller no longer needs: UTF-8 is kept in place instead of copied.
 std::string DecodeText(std::string&& bytes);

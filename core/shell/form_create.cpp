@@ -27,7 +27,7 @@ void TForm1::FormCreate() {
   auto loaded = LoadIniFile(FilePath(SettingsFilePath(PathSetup)));
   if (!loaded.error.empty()) ReportSettingsFailure(SettingsStep::Read, loaded.error);
   // A damaged file is replaced by the defaults, as a missing one is.
-  if (!loaded.exists || loaded.binary) {
+  if (!loaded.exists || loaded.damaged) {
     loaded.ini = DefaultSettings();
     // Without a writable folder the program still runs with the defaults it would have written.
     if (const auto failure = SaveIniFile(FilePath(SettingsFilePath(PathSetup)), loaded.ini))

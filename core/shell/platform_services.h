@@ -76,8 +76,15 @@ class UserLocale {
  public:
   virtual ~UserLocale() = default;
   virtual char decimalSeparator() const = 0;
-  // The date in the short date format, a space, and the time in the long time format.
-  virtual std::string dateTimeText(const LocalDateTime& when) const = 0;
+  // The date in the short date format.
+  virtual std::string shortDateText(const LocalDateTime& when) const = 0;
+  // The time of day in the long time format.
+  virtual std::string longTimeText(const LocalDateTime& when) const = 0;
+  // The two joined by a blank, as a date-time text shows them. Blanks inside either (the C
+  // locale writes "12 Dec 2026") make it no text to take apart again.
+  std::string dateTimeText(const LocalDateTime& when) const {
+    return shortDateText(when) + ' ' + longTimeText(when);
+  }
 };
 
 struct PlatformServices {

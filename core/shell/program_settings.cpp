@@ -26,8 +26,8 @@ void TForm1::SaveSettings() {
   // Keep whatever else the file holds; only our three keys change.
   auto loaded = LoadIniFile(path);
   // A damaged file (reported at start) is replaced; one that cannot be read is left alone.
-  if (loaded.binary) loaded.ini = IniFile{};
-  if (!loaded.error.empty() && !loaded.binary) {
+  if (loaded.damaged) loaded.ini = IniFile{};
+  if (!loaded.error.empty() && !loaded.damaged) {
     ReportSettingsFailure(SettingsStep::Read, loaded.error);
     return;
   }

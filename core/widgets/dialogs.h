@@ -35,7 +35,8 @@ class Dialogs : public MessageDialog {
   virtual std::optional<std::string> InputPassword(const std::string& caption,
                                                    const std::string& prompt,
                                                    const std::string& defaultText) = 0;
-  // The chosen file name, or nothing when the user cancels. Overwriting is not asked here.
+  // The chosen file name as the user gave it, or nothing when the user cancels. No extension is
+  // added here (the caller gives the name its own) and overwriting is not asked.
   virtual std::optional<std::string> SaveFileName(const SaveFileRequest& request) = 0;
   // The chosen file name, or nothing when the user cancels; a file that does not exist yet may
   // be chosen. Starts like a save dialog.

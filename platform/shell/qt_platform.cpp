@@ -97,14 +97,17 @@ std::optional<std::string> QtDialogs::InputPassword(const std::string& caption,
   return dialog.textValue().toStdString();
 }
 
-std::string QtUserLocale::dateTimeText(const LocalDateTime& when) const {
-  const QLocale locale = QLocale::system();
-  // The long time format names the time zone on some systems; the date-time text does not.
-  QString timeFormat = locale.timeFormat(QLocale::LongFormat).remove('t').trimmed();
-  const QDate date(when.year, when.month, when.day);
-  const QTime time(when.hour, when.minute, when.second);
-  return (locale.toString(date, QLocale::ShortFormat) + ' ' + locale.toString(time, timeFormat))
+std::string QtUserLocale::shortDateText(const LocalDateTime& when) const {
+  return QLocale::system()
+      .toString(QDate(when.year, when.month, when.day), QLocale::ShortFormat)
       .toStdString();
+}
+
+std::string QtUserLocale::longTimeText(const LocalDateTime& when) const {
+  const QLocale locale = QLocale::system();
+  // The long time format names the time zone on some systems; the program's texts do not.
+  const QString format = locale.timeFormat(QLocale::LongFormat).remove('t').trimmed();
+  return locale.toString(QTime(when.hour, when.minute, when.second), format).toStdString();
 }
 
 namespace {
@@ -128,7 +131,8 @@ std::optional<std::string> QtDialogs::SaveFileName(const SaveFileRequest& reques
   // The caller asks before it overwrites, in its own words.
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
   dialog.setNameFilters(NameFilters(request.filter));
-  dialog.setDefaultSuffix(QString::fromStdString(request.defaultExt));
+  // No default suffix: the caller gives a name typed without an extension its own, which need
+  // not be the default one (device settings are proposed as .gdt and saved as .cfg).
   dialog.selectFile(QString::fromStdString(request.fileName));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return dialog.selectedFiles().first().toStdString();

@@ -49,7 +49,8 @@ class QtWallClock : public WallClock {
 class QtUserLocale : public UserLocale {
  public:
   char decimalSeparator() const override;
-  std::string dateTimeText(const LocalDateTime& when) const override;
+  std::string shortDateText(const LocalDateTime& when) const override;
+  std::string longTimeText(const LocalDateTime& when) const override;
 };
 
 class QtDialogs : public Dialogs {

@@ -85,11 +85,21 @@ class FakePlatform : public ShellFolders,
   ZonedDateTime zonedNow() const override { return {clockNow, utcOffsetNow}; }
   std::optional<ZoneOffsets> zoneOffsets() const override { return zone; }
   char decimalSeparator() const override { return decimal; }
-  // Slashes and colons, as many regional settings have them.
-  std::string dateTimeText(const LocalDateTime& t) const override {
+  // Slashes, as many regional settings have them; or, with `monthNames`, as the C locale writes
+  // the date ("1 Jan 2025"), blanks included.
+  std::string shortDateText(const LocalDateTime& t) const override {
+    static constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                              "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     char text[32];
-    std::snprintf(text, sizeof text, "%02d/%02d/%04d %02d:%02d:%02d", t.month, t.day, t.year,
-                  t.hour, t.minute, t.second);
+    if (monthNames)
+      std::snprintf(text, sizeof text, "%d %s %04d", t.day, kMonths[t.month - 1], t.year);
+    else
+      std::snprintf(text, sizeof text, "%02d/%02d/%04d", t.month, t.day, t.year);
+    return text;
+  }
+  std::string longTimeText(const LocalDateTime& t) const override {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d", t.hour, t.minute, t.second);
     return text;
   }
 
@@ -131,6 +141,7 @@ class FakePlatform : public ShellFolders,
   // The test thread stands in for the user-interface thread and runs what the worker posts.
   QueuedExecutor executor;
   char decimal = ',';
+  bool monthNames = false;
 
  private:
   template <typename T>

@@ -101,6 +101,13 @@ class FaultyFolder {
   std::string reason_;
 };
 
+// A file far larger than the memory, holding no data blocks on the disk.
+void SparseFile(const fs::path& file, std::uintmax_t size) {
+  std::ofstream{file};
+  fs::resize_file(file, size);
+}
+constexpr std::uintmax_t kTerabyte = std::uintmax_t{1} << 40;
+
 class FileFaultTest : public test::SettingsFileTest {
  protected:
   // The one new message names the file and the reason.
@@ -173,13 +180,16 @@ TEST_F(FileFaultTest, AFileThatCannotBeLoadedChangesNothingAndSaysWhichFileAndWh
   std::ofstream(damaged, std::ios::binary) << garbage;
   const std::string folder = path("a folder");
   fs::create_directories(folder);
+  const std::string huge = path("huge");
+  SparseFile(huge, kTerabyte);
   c.UdWt1.setValue(55);
   c.UdUAcVorStart.setValue(170);
   const std::string panel = filePanel();
 
   for (const Reader& reader : readers) {
     for (const auto& [name, reason] : {std::pair{damaged, std::string("keine Textdatei")},
-                                       std::pair{folder, std::string(std::strerror(EISDIR))}}) {
+                                       std::pair{folder, std::string(std::strerror(EISDIR))},
+                                       std::pair{huge, std::string("zu groß")}}) {
       SCOPED_TRACE(std::string(reader.what) + ", " + reason);
       const auto before = platform.messages.size();
       reader.load(name);
@@ -189,10 +199,13 @@ TEST_F(FileFaultTest, AFileThatCannotBeLoadedChangesNothingAndSaysWhichFileAndWh
       EXPECT_EQ(filePanel(), panel);
     }
   }
-  // Nor is a damaged file overwritten by a save.
+  // Nor is a damaged or a huge file overwritten by a save.
   form.SaveDimmProfile(damaged);
   EXPECT_TRUE(bytesOf(damaged) == garbage);
   EXPECT_NE(platform.messages.back().find("keine Textdatei"), std::string::npos);
+  form.SaveDimmProfile(huge);
+  EXPECT_EQ(fs::file_size(huge), kTerabyte);
+  EXPECT_NE(platform.messages.back().find("zu groß"), std::string::npos);
 }
 
 TEST_F(FileFaultTest, AProfileOfTenThousandLinesLoadsAndSavesKeepingThemAll) {
@@ -212,15 +225,11 @@ TEST_F(FileFaultTest, AProfileOfTenThousandLinesLoadsAndSavesKeepingThemAll) {
   EXPECT_TRUE(platform.messages.empty()) << ::testing::PrintToString(platform.messages);
 }
 
-TEST_F(FileFaultTest, AHundredMegabyteLineIsQuotedShortAndLoadsNothing) {
-  const std::string name = path("huge.ini");
-  {
-    std::ofstream out(name, std::ios::binary);
-    out << "[Options]\r\nWT_Time1:=";
-    const std::string block(1 << 20, '1');
-    for (int i = 0; i < 100; ++i) out << block;
-    out << "\r\nWT_P_Red1:=10\r\n";
-  }
+TEST_F(FileFaultTest, ALineOfNearlyAMegabyteIsQuotedShortAndLoadsNothing) {
+  const std::string name = path("long line.ini");
+  std::ofstream(name, std::ios::binary)
+      << "[Options]\r\nWT_Time1:=" << std::string(kMaxIniFileBytes - 64, '1')
+      << "\r\nWT_P_Red1:=10\r\n";
   c.UdWt1.setValue(55);
   const std::string panel = filePanel();
 
@@ -254,20 +263,39 @@ class ProgramSettingsFaultTest : public ::testing::Test {
   std::unique_ptr<Application> app;
 };
 
-TEST_F(ProgramSettingsFaultTest, BinaryGarbageIsReportedAndReplacedByTheDefaults) {
-  fs::create_directories(settings().parent_path());
-  std::ofstream(settings(), std::ios::binary) << std::string("\x00\xFF\x13[Option\x00\n\x80", 10);
-  TForm1& form = start();
-  ASSERT_EQ(platform.messages.size(), 1U);
-  EXPECT_NE(platform.messages[0].find(settings().string()), std::string::npos);
-  EXPECT_NE(platform.messages[0].find("gelesen"), std::string::npos);
-  EXPECT_NE(platform.messages[0].find("keine Textdatei"), std::string::npos);
-  EXPECT_TRUE(form.frame.german1.checked());
-  EXPECT_EQ(LoadIniFile(settings()).ini.read("Option", "Com"), "COM1");
-  form.comm.CbComPort.pick(3);
-  form.FormCloseQuery();
-  EXPECT_EQ(LoadIniFile(settings()).ini.read("Option", "Com"), "COM4");
-  EXPECT_EQ(platform.messages.size(), 1U);
+TEST_F(ProgramSettingsFaultTest, ANonSettingsFileIsReportedAndReplacedByTheDefaults) {
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> make;
+    const char* reason;
+  };
+  for (const auto& [what, make, reason] : {
+           Case{"binary garbage",
+                [](const fs::path& file) {
+                  std::ofstream(file, std::ios::binary)
+                      << std::string("\x00\xFF\x13[Option\x00\n\x80", 10);
+                },
+                "keine Textdatei"},
+           Case{"larger than the memory", [](const fs::path& file) { SparseFile(file, kTerabyte); },
+                "zu groß"},
+       }) {
+    SCOPED_TRACE(what);
+    platform.messages.clear();
+    fs::create_directories(settings().parent_path());
+    make(settings());
+    TForm1& form = start();
+    ASSERT_EQ(platform.messages.size(), 1U);
+    EXPECT_NE(platform.messages[0].find(settings().string()), std::string::npos);
+    EXPECT_NE(platform.messages[0].find("gelesen"), std::string::npos);
+    EXPECT_NE(platform.messages[0].find(reason), std::string::npos);
+    EXPECT_TRUE(form.frame.german1.checked());
+    EXPECT_EQ(LoadIniFile(settings()).ini.read("Option", "Com"), "COM1");
+    form.comm.CbComPort.pick(3);
+    form.FormCloseQuery();
+    EXPECT_EQ(LoadIniFile(settings()).ini.read("Option", "Com"), "COM4");
+    EXPECT_EQ(platform.messages.size(), 1U);
+    app.reset();
+  }
 }
 
 TEST_F(ProgramSettingsFaultTest, AFolderInPlaceOfTheFileIsReportedOnceAndTheProgramRuns) {

@@ -66,24 +66,6 @@ TEST(ErrorRingOrder, NewestFirstThenBackwardsAroundTheRing) {
     EXPECT_EQ(ErrorRingEntry(c.pointer, c.row), c.entry) << c.pointer << " row " << c.row;
 }
 
-TEST(ErrorListFileName, AppendsXlsOnlyWithoutADotAmongTheLastFourCharacters) {
-  struct Case {
-    const char* chosen;
-    const char* used;
-  };
-  for (const auto& c : {
-           Case{"/tmp/Fehler", "/tmp/Fehler.xls"},
-           Case{"/tmp/a.b/list", "/tmp/a.b/list.xls"},
-           Case{"/tmp/Fehler.xls", "/tmp/Fehler.xls"},
-           Case{"/tmp/Fehler.txt", "/tmp/Fehler.txt"},
-           Case{"/tmp/Fehler.de", "/tmp/Fehler.de"},
-           Case{"/tmp/Fehler.x", "/tmp/Fehler.x"},
-           Case{"/tmp/Fehler.xlsx", "/tmp/Fehler.xlsx.xls"},
-           Case{"ab", "ab.xls"},
-       })
-    EXPECT_EQ(ErrorListFileName(c.chosen), c.used);
-}
-
 TEST_F(ErrorMemoryTest, GridStartsWithHeadingsAndRowNumbersInTheChosenLanguage) {
   const Grid& grid = form.errmem.StgFehlerspeicher;
   EXPECT_EQ(grid.rowCount(), 65);

@@ -56,7 +56,9 @@ TEST_F(DatalogPollTest, AReplyWithAWrongSumWritesNothingAndTheSampleStaysDue) {
 TEST_F(DatalogPollTest, AnUnwritableFileLeavesPollingGoing) {
   start();
   switchOn();
-  startLogging((platform.dir.path() / "missing" / "datalog.txt").string());
+  // Below a plain file, where no folder can be made.
+  std::ofstream{platform.dir.path() / "blocked"};
+  startLogging((platform.dir.path() / "blocked" / "datalog.txt").string());
   for (int sample = 0; sample < 3; ++sample) {
     form().frame.Timer_Datalog.fire();
     poll(8);

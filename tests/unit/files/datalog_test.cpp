@@ -8,6 +8,7 @@
 
 #include "core/device/ram_map.h"
 #include "core/files/text_encoding.h"
+#include "core/shell/folders.h"
 #include "support/file_size_limit.h"
 #include "unit/device/device_fixture.h"
 
@@ -51,6 +52,12 @@ class DatalogTest : public test::DeviceTest {
     for (int i = 0; i < times; ++i) form.frame.Timer_Datalog.fire();
   }
   std::vector<std::string> lines() const { return LinesOf(log); }
+  // A path below a plain file, where no folder can be made.
+  std::string unwritable() const {
+    const auto blocked = platform.dir.path() / "blocked";
+    std::ofstream{blocked};
+    return (blocked / "log.txt").string();
+  }
 
   const std::string log = (platform.dir.path() / "datalog.txt").string();
   Timer& timer = form.frame.Timer_Datalog;
@@ -90,6 +97,33 @@ TEST_F(DatalogTest, ALineHoldsTheClockAndEightyUnsignedWordsEachEndedByATab) {
   EXPECT_EQ(sample[81], "65535");
 }
 
+TEST_F(DatalogTest, DateAndTimeKeepTheirColumnsWhateverTheLocaleWrites) {
+  startLogging();
+  platform.clockNow = {2026, 12, 12, 15, 26, 32};
+  for (const auto& [monthNames, date] :
+       {std::pair{false, "12/12/2026"}, std::pair{true, "12 Dec 2026"}}) {
+    platform.monthNames = monthNames;
+    tickTimer();
+    showRam({{0x0030, 1}});
+    const auto sample = FieldsOf(lines().back());
+    ASSERT_EQ(sample.size(), 82U) << date;
+    EXPECT_EQ(sample[0], date);
+    EXPECT_EQ(sample[1], "15:26:32") << date;
+    EXPECT_EQ(sample[2], "1") << date;
+  }
+}
+
+TEST_F(DatalogTest, TheFirstSampleMakesTheLogsFolder) {
+  // A fresh account: the documents folder holds nothing of the program yet.
+  form.PathDatalog = DefaultDatalogPath(form.PathMyDocs);
+  ASSERT_FALSE(std::filesystem::exists(std::filesystem::path(form.PathDatalog).parent_path()));
+  startLogging();
+  tickTimer();
+  showRam({});
+  EXPECT_EQ(LinesOf(form.PathDatalog).size(), 2U);
+  EXPECT_TRUE(platform.messages.empty()) << ::testing::PrintToString(platform.messages);
+}
+
 TEST_F(DatalogTest, OnlyADueSampleIsWrittenAndTicksWithoutRepliesWriteOne) {
   startLogging();
   showRam({});
@@ -122,8 +156,8 @@ TEST_F(DatalogTest, ThePeriodFollowsTheFieldWhileTheTimerRuns) {
 }
 
 TEST_F(DatalogTest, AnUnwritableFileLosesSamplesWithOneMessageAndKeepsTheHeaderDue) {
-  const std::string missing = (platform.dir.path() / "missing" / "log.txt").string();
-  form.PathDatalog = missing;
+  const std::string blocked = unwritable();
+  form.PathDatalog = blocked;
   startLogging();
   for (int sample = 0; sample < 2; ++sample) {
     tickTimer();
@@ -132,8 +166,8 @@ TEST_F(DatalogTest, AnUnwritableFileLosesSamplesWithOneMessageAndKeepsTheHeaderD
   EXPECT_FALSE(form.datalog_request);
   EXPECT_EQ(form.RamRData[0].Value, 7);
   ASSERT_EQ(platform.messages.size(), 1U) << "once, not at every sample";
-  EXPECT_NE(platform.messages[0].find(missing), std::string::npos);
-  EXPECT_NE(platform.messages[0].find(std::strerror(ENOENT)), std::string::npos);
+  EXPECT_NE(platform.messages[0].find(blocked), std::string::npos);
+  EXPECT_NE(platform.messages[0].find(std::strerror(ENOTDIR)), std::string::npos);
   EXPECT_FALSE(form.no_head);
 
   form.PathDatalog = log;
@@ -165,7 +199,7 @@ TEST_F(DatalogTest, ALineCutShortByAFullDiskIsTakenBackAndReportedOnce) {
   tickTimer();
   showRam({});
   EXPECT_EQ(lines().size(), 3U);
-  form.PathDatalog = (platform.dir.path() / "missing" / "log.txt").string();
+  form.PathDatalog = unwritable();
   tickTimer();
   showRam({});
   EXPECT_EQ(platform.messages.size(), 2U);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "settings_file_fixture.h"
+#include "support/utf16.h"
 
 namespace q6 {
 namespace {
@@ -34,6 +35,27 @@ TEST_F(DeviceSettingsFileTest, OnlyTheSectionHeaderLoadsTheDefaults) {
                               c.UdUmschaltfrequenz.value(), c.CbSommerzeitkorrektur.checked()}),
             expected);
   EXPECT_EQ(filePanel(), "File: " + path("d.cfg"));
+}
+
+// As a Windows editor saves a file as "Unicode"; saving writes Windows-1252 again.
+TEST_F(DeviceSettingsFileTest, AUtf16FileLoadsAndIsSavedAsWindows1252) {
+  const std::u16string text = u"[Settings]\r\n; Anlage Süd\r\nNachzündspannung:=250\r\n";
+  for (const std::endian order : {std::endian::little, std::endian::big}) {
+    const std::string name = path("unicode.cfg");
+    std::ofstream(name, std::ios::binary) << test::Utf16Bytes(text, order);
+    c.UdUacNachzuend.setValue(210);
+    ASSERT_TRUE(form.LoadDeviceSettings(name)) << ::testing::PrintToString(platform.messages);
+    EXPECT_EQ(c.UdUacNachzuend.value(), 250);
+
+    form.SaveDeviceSettings(name);
+    const std::string saved = bytesOf(name);
+    EXPECT_TRUE(
+        saved.starts_with("[Settings]\r\n; Anlage S\xFC"
+                          "d\r\n"))
+        << saved;
+    EXPECT_NE(saved.find("Nachz\xFCndspannung:=250\r\n"), std::string::npos) << saved;
+    EXPECT_TRUE(platform.messages.empty()) << ::testing::PrintToString(platform.messages);
+  }
 }
 
 TEST_F(DeviceSettingsFileTest, TheChangeoverFrequencyCouplesOnlyWithTheValueOfTheFile) {

@@ -8,6 +8,7 @@
 #include "core/files/atomic_file.h"
 #include "support/file_size_limit.h"
 #include "support/temp_dir.h"
+#include "support/utf16.h"
 
 namespace q6 {
 namespace {
@@ -68,18 +69,34 @@ TEST(IniFile, KeepsTheLineEndingsItFound) {
   EXPECT_EQ(ini.text(), "[A]\nk=2\n");
 }
 
-TEST(IniFile, ReadsWindows1252AndUtf8WithBom) {
+TEST(IniFile, ReadsWindows1252Utf8AndUtf16WithByteOrderMarks) {
   test::TempDir dir;
-  const auto cp1252 = dir.path() / "cp1252.ini";
-  const auto bom = dir.path() / "bom.ini";
-  std::ofstream(cp1252, std::ios::binary) << "[Profil]\r\nNachz\xFCndspannung:=240\r\n";
-  std::ofstream(bom, std::ios::binary)
-      << "\xEF\xBB\xBF[Profil]\r\nNachz\xC3\xBCndspannung:=240\r\n";
-  for (const auto& path : {cp1252, bom}) {
+  const std::u16string text = u"[Profil]\r\nNachzündspannung:=240\r\n";
+  for (const auto& [name, bytes] : {
+           std::pair<std::string, std::string>{"cp1252",
+                                               "[Profil]\r\nNachz\xFCndspannung:=240\r\n"},
+           {"utf8", "[Profil]\r\nNachz\xC3\xBCndspannung:=240\r\n"},
+           {"utf8 bom", "\xEF\xBB\xBF[Profil]\r\nNachz\xC3\xBCndspannung:=240\r\n"},
+           {"utf16le bom", test::Utf16Bytes(text, std::endian::little)},
+           {"utf16be bom", test::Utf16Bytes(text, std::endian::big)},
+       }) {
+    const auto path = dir.path() / (name + ".ini");
+    std::ofstream(path, std::ios::binary) << bytes;
     const auto loaded = LoadIniFile(path);
-    EXPECT_TRUE(loaded.exists);
-    EXPECT_EQ(loaded.ini.read("Profil", "Nachzündspannung:"), "240") << path;
+    EXPECT_TRUE(loaded.exists) << name;
+    EXPECT_EQ(loaded.error, "") << name;
+    EXPECT_EQ(loaded.ini.read("Profil", "Nachzündspannung:"), "240") << name;
   }
+}
+
+TEST(IniFile, AUtf16FileHoldingANulCharacterIsNoTextFile) {
+  test::TempDir dir;
+  const auto path = dir.path() / "nul.ini";
+  std::ofstream(path, std::ios::binary)
+      << test::Utf16Bytes(std::u16string(u"[Option]\r\nCom=CO\0M1\r\n", 20), std::endian::little);
+  const auto loaded = LoadIniFile(path);
+  EXPECT_TRUE(loaded.damaged);
+  EXPECT_NE(loaded.error.find("keine Textdatei"), std::string::npos) << loaded.error;
 }
 
 TEST(IniFile, MissingFileIsEmptyAndNoError) {
@@ -88,6 +105,27 @@ TEST(IniFile, MissingFileIsEmptyAndNoError) {
   EXPECT_FALSE(loaded.exists);
   EXPECT_TRUE(loaded.error.empty());
   EXPECT_EQ(loaded.ini.text(), "");
+}
+
+TEST(IniFile, AFileAboveTheSizeLimitIsRefusedUnread) {
+  test::TempDir dir;
+  for (const std::uintmax_t size : {kMaxIniFileBytes, kMaxIniFileBytes + 1}) {
+    const auto path = dir.path() / ("size" + std::to_string(size) + ".ini");
+    std::ofstream(path, std::ios::binary)
+        << "[Option]\r\nCom=COM2\r\n;" << std::string(size - 21, 'x');
+    ASSERT_EQ(std::filesystem::file_size(path), size);
+    const auto loaded = LoadIniFile(path);
+    EXPECT_TRUE(loaded.exists);
+    const bool refused = size > kMaxIniFileBytes;
+    EXPECT_EQ(loaded.damaged, refused) << size;
+    EXPECT_EQ(loaded.ini.read("Option", "Com"), refused ? std::nullopt : std::optional("COM2"));
+    if (refused) {
+      EXPECT_NE(loaded.error.find(path.string()), std::string::npos) << loaded.error;
+      EXPECT_NE(loaded.error.find("zu groß"), std::string::npos) << loaded.error;
+    } else {
+      EXPECT_EQ(loaded.error, "");
+    }
+  }
 }
 
 using test::FileSizeLimit;

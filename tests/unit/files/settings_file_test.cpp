@@ -29,6 +29,32 @@ TEST(TextEncoding, Utf8ToWindows1252ReplacesWhatItCannotHold) {
   }
 }
 
+TEST(TextEncoding, Utf16WithItsByteOrderMarkBecomesUtf8) {
+  for (const auto& [bytes, utf8] : {
+           std::pair<std::string, std::string>{std::string("\xFF\xFE"
+                                                           "A\0\xFC\0\xAC\x20",
+                                                           8),
+                                               "Aü€"},
+           {std::string("\xFE\xFF\0A\0\xFC\x20\xAC", 8), "Aü€"},
+           // A pair of surrogates is one character, a lone one none.
+           {std::string("\xFF\xFE\x3D\xD8\x00\xDE", 6), "😀"},
+           {std::string("\xFF\xFE\x3D\xD8"
+                        "A\0",
+                        6),
+            "\uFFFD"
+            "A"},
+           {std::string("\xFF\xFE\x00\xDE", 4), "\uFFFD"},
+           // A last byte without its partner.
+           {std::string("\xFF\xFE"
+                        "A\0B",
+                        5),
+            "A\uFFFD"},
+           {std::string("\xFF\xFE", 2), ""},
+       }) {
+    EXPECT_EQ(DecodeText(bytes), utf8) << utf8;
+  }
+}
+
 // The default window at a fixed moment, byte for byte as the Windows tool writes it.
 TEST_F(SettingsFileTest, ADefaultProductDataFileMatchesTheWindowsText) {
   platform.clockNow = {2025, 6, 30, 14, 5, 9};
