@@ -283,6 +283,9 @@ void Binder::bind(Control& control, QObject* target) {
       label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
       label->setContentsMargins(4, 0, 4, 0);
       if (panel.width > 0) label->setFixedWidth(panel.width);
+      label->setAlignment(panel.alignment == StatusBar::Alignment::Centre
+                              ? Qt::AlignCenter
+                              : Qt::AlignLeft | Qt::AlignVCenter);
       bar->addWidget(label, panel.width > 0 ? 0 : 1);
       ref.panels.push_back(label);
     }

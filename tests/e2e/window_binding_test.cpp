@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPixmapCache>
 #include <QPushButton>
 #include <QSpinBox>
@@ -87,6 +88,29 @@ TEST_F(WindowBindingTest, ModelChangesReachTheWidgets) {
   EXPECT_FALSE(tabs->isTabVisible(tabs->indexOf(widget<QWidget>("TsTest"))));
   form.frame.SbZustand.setPanelText(0, "OFFLINE");
   EXPECT_TRUE(widget<QStatusBar>("SbZustand")->findChild<QLabel*>()->text() == "OFFLINE");
+}
+
+// The operating state heads the window, right below the menu, its text centred; the version bar
+// stays at the bottom.
+TEST_F(WindowBindingTest, TheStateBarHeadsTheWindowWithItsTextCentred) {
+  app.Start();
+  windows.main().show();
+  QWidget& window = windows.main();
+  const auto top = [&window](const QWidget* widget) {
+    return widget->mapTo(&window, QPoint()).y();
+  };
+  auto* state = widget<QStatusBar>("SbZustand");
+  EXPECT_GE(top(state), top(windows.main().menuBar()) + windows.main().menuBar()->height());
+  EXPECT_LT(top(state), top(widget<QWidget>("PageControl1")));
+  EXPECT_GT(top(widget<QWidget>("SbInfo")), top(widget<QWidget>("Panel1")));
+
+  app.form1().frame.SbZustand.setPanelText(0, "NORMALBETRIEB");
+  const auto* text = state->findChild<QLabel*>();
+  EXPECT_EQ(text->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+  EXPECT_GT(text->width(), state->width() * 9 / 10) << "centred in the whole bar";
+  EXPECT_EQ(
+      widget<QStatusBar>("SbInfo")->findChild<QLabel*>()->alignment() & Qt::AlignHorizontal_Mask,
+      Qt::AlignLeft);
 }
 
 // A table out of sight is left alone while its model changes, so its header never measures rows
