@@ -33,6 +33,7 @@
 
 #include "core/widgets/controls.h"
 #include "core/widgets/grid.h"
+#include "ui/group_background.h"
 
 namespace q6::ui {
 namespace {
@@ -111,6 +112,7 @@ struct Binder::Binding {
   // again. It shows the model's cells as it comes into sight.
   bool cellsWaiting = false;
   QButtonGroup* radios = nullptr;
+  GroupBackground* background = nullptr;
   std::vector<QLabel*> panels;
 };
 
@@ -306,7 +308,12 @@ void Binder::applyAll(Binding& binding) {
     if (property == Property::Visible && binding.control->kind() == ControlKind::Window) continue;
     apply(binding, property);
   }
-  if (binding.control->kind() == ControlKind::Indicator) apply(binding, Property::Color);
+  // Lamps and groups show their model's colour from the start: a group's native look is a shade
+  // of its colour.
+  const ControlKind kind = binding.control->kind();
+  if (kind == ControlKind::Indicator || kind == ControlKind::GroupBox ||
+      kind == ControlKind::RadioGroup)
+    apply(binding, Property::Color);
 }
 
 void Binder::apply(Binding& binding, Property property) {
@@ -378,6 +385,11 @@ void Binder::apply(Binding& binding, Property property) {
       if (!captioned || !widget) break;
       if (auto* spin = qobject_cast<QAbstractSpinBox*>(widget)) {
         ShowColorsInPalette(*spin, *captioned);
+      } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+        // A group shows the colour of its inside; its title keeps the style's text colour.
+        if (!binding.background) binding.background = new GroupBackground(*group);
+        const Rgb back = captioned->color();
+        binding.background->setColour(QColor(back.r, back.g, back.b));
       } else {
         QString css = QStringLiteral("background-color: %1; color: %2;")
                           .arg(Css(captioned->color()), Css(captioned->fontColor()));

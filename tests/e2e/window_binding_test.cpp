@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -205,6 +206,65 @@ TEST_F(WindowBindingTest, FieldsShowTheirModelColour) {
   for (const char* name : kColouredFields) {
     app.form1().findAs<CaptionedControl>(name)->setColor(colors::kChanged);
     EXPECT_GT(ColourShare(*widget<QWidget>(name), colors::kChanged), 0.5) << name;
+  }
+}
+
+// Brings the tab page that holds `widget` to the front, so that the page is laid out.
+void ShowPageOf(QWidget& widget) {
+  for (QWidget* page = &widget; page->parentWidget(); page = page->parentWidget())
+    if (auto* tabs = qobject_cast<QTabWidget*>(page->parentWidget()->parentWidget());
+        tabs && tabs->indexOf(page) >= 0)
+      tabs->setCurrentWidget(page);
+  HandlePendingEvents();
+}
+
+struct GroupColourCase {
+  const char* group;
+  Rgb colour;
+};
+constexpr Rgb kModeHighlight{255, 255, 128};
+constexpr GroupColourCase kGroupColours[] = {
+    {"RgVersion", colors::kPanel},     {"RgVersion", colors::kChanged},
+    {"RgNetzSetup", colors::kChanged}, {"RgLeistungsklasse", colors::kPanel},
+    {"GroupBox9", kModeHighlight},     {"GroupBox7", kModeHighlight},
+    {"GroupBox7", colors::kPanel},
+};
+
+// The colour a group is given is the colour of its pixels: inside its frame, around and between
+// what its layout holds, the group is the model's colour, with no shade of it drawn by the style.
+TEST_F(WindowBindingTest, GroupsPaintTheirModelColourFlat) {
+  app.Start();
+  app.form1().ApplyPasswordLevel(3);
+  windows.main().show();
+  for (const auto& [name, colour] : kGroupColours) {
+    const std::string seen = std::string(name) + " in " + std::to_string(colour.r) + "," +
+                             std::to_string(colour.g) + "," + std::to_string(colour.b);
+    auto* group = widget<QGroupBox>(name);
+    ShowPageOf(*group);
+    app.form1().findAs<CaptionedControl>(name)->setColor(colour);
+    const QImage image = group->grab().toImage();
+    QRegion background(group->contentsRect());
+    for (int i = 0; i < group->layout()->count(); ++i)
+      background -= group->layout()->itemAt(i)->geometry().adjusted(-2, -2, 2, 2);
+    int exact = 0;
+    int shaded = 0;
+    int all = 0;
+    for (const QRect& rect : background) {
+      for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+          const QColor pixel = image.pixelColor(x, y);
+          const int distance = std::abs(pixel.red() - colour.r) +
+                               std::abs(pixel.green() - colour.g) +
+                               std::abs(pixel.blue() - colour.b);
+          ++all;
+          exact += distance == 0 ? 1 : 0;
+          shaded += distance > 0 && distance <= 12 ? 1 : 0;
+        }
+      }
+    }
+    ASSERT_GT(all, 100) << seen;
+    EXPECT_GT(exact, all * 9 / 10) << seen;
+    EXPECT_EQ(shaded, 0) << seen;
   }
 }
 
