@@ -34,6 +34,7 @@
 #include "core/widgets/controls.h"
 #include "core/widgets/grid.h"
 #include "ui/group_background.h"
+#include "ui/screen_fit.h"
 
 namespace q6::ui {
 namespace {
@@ -56,6 +57,13 @@ void ShowColorsInPalette(QAbstractSpinBox& spin, const CaptionedControl& control
   for (QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
     palette.setColor(role, QColor(fore.r, fore.g, fore.b));
   spin.setPalette(palette);
+}
+
+// A window's model has the size the window really got: the screen, the window's least size and
+// the user have their say.
+void ReportRealSize(Form& form, const QWidget& window) {
+  const qreal ratio = window.devicePixelRatioF();
+  form.setSize(qRound(window.width() * ratio), qRound(window.height() * ratio));
 }
 
 bool IsExactly(const QObject& object, const char* className) {
@@ -270,6 +278,10 @@ void Binder::bind(Control& control, QObject* target) {
     // alone.
     static_cast<QWidget*>(target)->setAutoFillBackground(true);
   }
+  if (control.kind() == ControlKind::Window)
+    target->installEventFilter(new EventForwarder(target, QEvent::Resize, [&control, target] {
+      ReportRealSize(static_cast<Form&>(control), *static_cast<QWidget*>(target));
+    }));
   if (control.kind() == ControlKind::Grid)
     target->installEventFilter(new EventForwarder(target, QEvent::Show, [this, &ref] {
       if (ref.cellsWaiting) apply(ref, Property::Cells);
@@ -520,10 +532,12 @@ void Binder::apply(Binding& binding, Property property) {
     }
     case Property::Size:
       if (widget && control.kind() == ControlKind::Window) {
-        const auto& form = static_cast<Form&>(control);
+        auto& form = static_cast<Form&>(control);
         // The model counts device pixels; Qt lays out in logical ones and scales by itself.
         const qreal ratio = widget->devicePixelRatioF();
-        widget->resize(qRound(form.width() / ratio), qRound(form.height() / ratio));
+        const QSize wanted(qRound(form.width() / ratio), qRound(form.height() / ratio));
+        widget->resize(wanted.boundedTo(RoomOnScreen(*widget)));
+        ReportRealSize(form, *widget);
       }
       break;
     case Property::Focus:

@@ -182,11 +182,12 @@ TEST_F(WindowBindingTest, ANewLabelTextRepaintsTheLabelNotThePage) {
   EXPECT_GE(labelPaints.paints, 5);
   EXPECT_EQ(farAwayPaints.paints, 0);
 
-  // A text that needs more room than the page has reaches the window's layout.
-  const int minimumWidth = windows.main().minimumSizeHint().width();
+  // A text that needs more room than the page has gets it: the page's content grows, and scrolls.
+  auto* shown = widget<QLabel>("LbBetriebsdauerAktuell");
   label.setCaption(std::string(300, 'W'));
   HandlePendingEvents();
-  EXPECT_GT(windows.main().minimumSizeHint().width(), minimumWidth);
+  EXPECT_GE(shown->width(), shown->sizeHint().width());
+  EXPECT_GT(shown->width(), widget<QWidget>("PageControl1")->width());
 }
 
 // Share of the widget's rendered pixels in `colour`.
