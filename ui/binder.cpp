@@ -32,11 +32,20 @@
 #include "core/widgets/controls.h"
 #include "core/widgets/grid.h"
 #include "ui/colour_look.h"
+#include "ui/group_background.h"
+#include "ui/screen_fit.h"
 
 namespace q6::ui {
 namespace {
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+// A window's model has the size the window really got: the screen, the window's least size and
+// the user have their say.
+void ReportRealSize(Form& form, const QWidget& window) {
+  const qreal ratio = window.devicePixelRatioF();
+  form.setSize(qRound(window.width() * ratio), qRound(window.height() * ratio));
+}
 
 bool IsExactly(const QObject& object, const char* className) {
   return qstrcmp(object.metaObject()->className(), className) == 0;
@@ -92,6 +101,7 @@ struct Binder::Binding {
   // again. It shows the model's cells as it comes into sight.
   bool cellsWaiting = false;
   QButtonGroup* radios = nullptr;
+  GroupBackground* background = nullptr;
   std::vector<QLabel*> panels;
   std::unique_ptr<ColourLook> colours;
 };
@@ -250,6 +260,10 @@ void Binder::bind(Control& control, QObject* target) {
     // alone.
     static_cast<QWidget*>(target)->setAutoFillBackground(true);
   }
+  if (control.kind() == ControlKind::Window)
+    target->installEventFilter(new EventForwarder(target, QEvent::Resize, [&control, target] {
+      ReportRealSize(static_cast<Form&>(control), *static_cast<QWidget*>(target));
+    }));
   if (control.kind() == ControlKind::Grid)
     target->installEventFilter(new EventForwarder(target, QEvent::Show, [this, &ref] {
       if (ref.cellsWaiting) apply(ref, Property::Cells);
@@ -265,6 +279,9 @@ void Binder::bind(Control& control, QObject* target) {
       label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
       label->setContentsMargins(4, 0, 4, 0);
       if (panel.width > 0) label->setFixedWidth(panel.width);
+      label->setAlignment(panel.alignment == StatusBar::Alignment::Centre
+                              ? Qt::AlignCenter
+                              : Qt::AlignLeft | Qt::AlignVCenter);
       bar->addWidget(label, panel.width > 0 ? 0 : 1);
       ref.panels.push_back(label);
     }
@@ -285,7 +302,12 @@ void Binder::applyAll(Binding& binding) {
     if (property == Property::Visible && binding.control->kind() == ControlKind::Window) continue;
     apply(binding, property);
   }
-  if (binding.control->kind() == ControlKind::Indicator) apply(binding, Property::Color);
+  // Lamps and groups show their model's colour from the start: a group's native look is a shade
+  // of its colour.
+  const ControlKind kind = binding.control->kind();
+  if (kind == ControlKind::Indicator || kind == ControlKind::GroupBox ||
+      kind == ControlKind::RadioGroup)
+    apply(binding, Property::Color);
 }
 
 void Binder::apply(Binding& binding, Property property) {
@@ -355,6 +377,14 @@ void Binder::apply(Binding& binding, Property property) {
     case Property::Color:
     case Property::FontColor:
       if (!captioned || !widget) break;
+      if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+        // A group shows the colour of its inside; its title keeps the style's text colour.
+        if (property != Property::Color) break;
+        if (!binding.background) binding.background = new GroupBackground(*group);
+        const Rgb back = captioned->color();
+        binding.background->setColour(QColor(back.r, back.g, back.b));
+        break;
+      }
       if (!binding.colours) binding.colours = std::make_unique<ColourLook>(*widget, control.kind());
       if (property == Property::Color) {
         binding.colours->showBackground(captioned->color());
@@ -485,10 +515,12 @@ void Binder::apply(Binding& binding, Property property) {
     }
     case Property::Size:
       if (widget && control.kind() == ControlKind::Window) {
-        const auto& form = static_cast<Form&>(control);
+        auto& form = static_cast<Form&>(control);
         // The model counts device pixels; Qt lays out in logical ones and scales by itself.
         const qreal ratio = widget->devicePixelRatioF();
-        widget->resize(qRound(form.width() / ratio), qRound(form.height() / ratio));
+        const QSize wanted(qRound(form.width() / ratio), qRound(form.height() / ratio));
+        widget->resize(wanted.boundedTo(RoomOnScreen(*widget)));
+        ReportRealSize(form, *widget);
       }
       break;
     case Property::Focus:

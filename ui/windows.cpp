@@ -7,11 +7,15 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScreen>
+#include <QScrollArea>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QVBoxLayout>
 #include <QWheelEvent>
 #include <QWindow>
 
+#include "ui/screen_fit.h"
 #include "ui/tab_layout_guard.h"
 #include "ui_form1.h"
 #include "ui_infofenst.h"
@@ -27,19 +31,41 @@
 #include "ui_ts_test.h"
 
 namespace q6::ui {
+namespace {
+
+// The widget that holds a tab page's content: it fills the page, and the page scrolls it when the
+// page is smaller than the content needs, so that the content never decides the window's least
+// size.
+QWidget* ScrollingContent(QWidget& page) {
+  auto* layout = new QVBoxLayout(&page);
+  layout->setContentsMargins(0, 0, 0, 0);
+  auto* area = new QScrollArea(&page);
+  area->setFrameShape(QFrame::NoFrame);
+  area->setWidgetResizable(true);
+  // The page shows the tab widget's own background, as it does without scrolling.
+  area->viewport()->setAutoFillBackground(false);
+  auto* content = new QWidget(area);
+  content->setObjectName(page.objectName() + QStringLiteral("Content"));
+  area->setWidget(content);
+  layout->addWidget(area);
+  return content;
+}
+
+}  // namespace
 
 MainWindowView::MainWindowView() : ui_(std::make_unique<Ui::Form1>()) {
   ui_->setupUi(this);
-  // Each tab page's content has a layout file of its own.
-  Ui::TsDimmprofilPage().setupUi(ui_->TsDimmprofil);
-  Ui::TsGeraeteeinstellungenPage().setupUi(ui_->TsGeraeteeinstellungen);
-  Ui::TsKalibrierungPage().setupUi(ui_->TsKalibrierung);
-  Ui::TsRamPage().setupUi(ui_->TsRam);
-  Ui::TsEepromPage().setupUi(ui_->TsEeprom);
-  Ui::TsEntwicklungPage().setupUi(ui_->TsEntwicklung);
-  Ui::TsTestPage().setupUi(ui_->TsTest);
-  Ui::TsFehlerspeicherPage().setupUi(ui_->TSFehlerspeicher);
-  Ui::TsExportPage().setupUi(ui_->TsExport);
+  // Each tab page's content has a layout file of its own, and scrolls where the window is too
+  // small for it.
+  Ui::TsDimmprofilPage().setupUi(ScrollingContent(*ui_->TsDimmprofil));
+  Ui::TsGeraeteeinstellungenPage().setupUi(ScrollingContent(*ui_->TsGeraeteeinstellungen));
+  Ui::TsKalibrierungPage().setupUi(ScrollingContent(*ui_->TsKalibrierung));
+  Ui::TsRamPage().setupUi(ScrollingContent(*ui_->TsRam));
+  Ui::TsEepromPage().setupUi(ScrollingContent(*ui_->TsEeprom));
+  Ui::TsEntwicklungPage().setupUi(ScrollingContent(*ui_->TsEntwicklung));
+  Ui::TsTestPage().setupUi(ScrollingContent(*ui_->TsTest));
+  Ui::TsFehlerspeicherPage().setupUi(ScrollingContent(*ui_->TSFehlerspeicher));
+  Ui::TsExportPage().setupUi(ScrollingContent(*ui_->TsExport));
   // The raw memory tables fit each column to its widest cell; the last one takes the rest.
   for (const char* name : {"StgRamData", "StgEeprom"})
     findChild<QTableWidget*>(name)->horizontalHeader()->setSectionResizeMode(
@@ -68,14 +94,6 @@ void MainWindowView::restore() {
   } else {
     raise();
     activateWindow();
-  }
-}
-
-void MainWindowView::centre() {
-  if (const QScreen* shown = screen()) {
-    QRect frame = frameGeometry();
-    frame.moveCenter(shown->availableGeometry().center());
-    move(frame.topLeft());
   }
 }
 
@@ -144,7 +162,7 @@ Windows::~Windows() = default;
 
 void Windows::showMain() {
   main_.show();
-  main_.centre();
+  PlaceOnScreen(main_);
   for (QDialog* dialog : {static_cast<QDialog*>(infofenst_), static_cast<QDialog*>(langForm_)}) {
     if (!dialog->isVisible()) continue;
     QRect frame = dialog->frameGeometry();

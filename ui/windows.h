@@ -23,7 +23,6 @@ class MainWindowView : public QMainWindow {
   ~MainWindowView() override;
   void attach(TForm1* form);
   void restore();
-  void centre();
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -36,7 +36,9 @@ MainFrame::MainFrame(Form& form)
       TsTest(form.add<TabPage>("TsTest", "Test")),
       SbInfo(form.add<StatusBar>("SbInfo",
                                  std::vector<StatusBar::Panel>{{"Version: ", 300}, {"", 0}})),
-      SbZustand(form.add<StatusBar>("SbZustand", std::vector<StatusBar::Panel>{{"ZUSTAND", 0}})),
+      SbZustand(form.add<StatusBar>(
+          "SbZustand",
+          std::vector<StatusBar::Panel>{{"ZUSTAND", 0, StatusBar::Alignment::Centre}})),
       SPStimer(form.add<Timer>("SPStimer", 100, false)),
       Helptimer(form.add<Timer>("Helptimer", 500, true)),
       Timer_Datalog(form.add<Timer>("Timer_Datalog", 1000, false)),

@@ -292,9 +292,11 @@ class ProgressBar : public Control {
 
 class StatusBar : public Control {
  public:
+  enum class Alignment { Left, Centre };
   struct Panel {
     std::string text;
     int width = 0;  // 0: takes the remaining room
+    Alignment alignment = Alignment::Left;
     friend bool operator==(const Panel&, const Panel&) = default;
   };
   StatusBar(std::string name, std::vector<Panel> panels)

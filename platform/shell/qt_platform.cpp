@@ -12,6 +12,8 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QStandardPaths>
+#include <algorithm>
+#include <vector>
 
 namespace q6::platform {
 namespace {
@@ -59,8 +61,13 @@ PixelSize QtScreenMetrics::controlSize(const std::string& name) const {
   if (!mainWindow_) return {};
   auto* control = mainWindow_->findChild<QWidget*>(QString::fromStdString(name));
   if (!control) return {};
-  // Before the first show the layout has not run yet; let it place the controls now.
-  if (auto* layout = mainWindow_->layout()) layout->activate();
+  // Before the first show no layout has run yet; let each one from the window down to the
+  // control place its children now.
+  std::vector<QWidget*> chain;
+  for (QWidget* up = control; up; up = up == mainWindow_ ? nullptr : up->parentWidget())
+    chain.push_back(up);
+  for (auto down = chain.rbegin(); down != chain.rend(); ++down)
+    if (QLayout* layout = (*down)->layout()) layout->activate();
   const QScreen* screen = ScreenOf(mainWindow_);
   return {DevicePixels(control->width(), screen), DevicePixels(control->height(), screen)};
 }

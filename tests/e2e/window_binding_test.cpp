@@ -2,9 +2,11 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPixmapCache>
 #include <QPushButton>
 #include <QScrollBar>
@@ -70,6 +72,29 @@ TEST_F(WindowBindingTest, ModelChangesReachTheWidgets) {
   EXPECT_FALSE(tabs->isTabVisible(tabs->indexOf(widget<QWidget>("TsTest"))));
   form.frame.SbZustand.setPanelText(0, "OFFLINE");
   EXPECT_TRUE(widget<QStatusBar>("SbZustand")->findChild<QLabel*>()->text() == "OFFLINE");
+}
+
+// The operating state heads the window, right below the menu, its text centred; the version bar
+// stays at the bottom.
+TEST_F(WindowBindingTest, TheStateBarHeadsTheWindowWithItsTextCentred) {
+  app.Start();
+  windows.main().show();
+  QWidget& window = windows.main();
+  const auto top = [&window](const QWidget* widget) {
+    return widget->mapTo(&window, QPoint()).y();
+  };
+  auto* state = widget<QStatusBar>("SbZustand");
+  EXPECT_GE(top(state), top(windows.main().menuBar()) + windows.main().menuBar()->height());
+  EXPECT_LT(top(state), top(widget<QWidget>("PageControl1")));
+  EXPECT_GT(top(widget<QWidget>("SbInfo")), top(widget<QWidget>("Panel1")));
+
+  app.form1().frame.SbZustand.setPanelText(0, "NORMALBETRIEB");
+  const auto* text = state->findChild<QLabel*>();
+  EXPECT_EQ(text->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+  EXPECT_GT(text->width(), state->width() * 9 / 10) << "centred in the whole bar";
+  EXPECT_EQ(
+      widget<QStatusBar>("SbInfo")->findChild<QLabel*>()->alignment() & Qt::AlignHorizontal_Mask,
+      Qt::AlignLeft);
 }
 
 // A table out of sight is left alone while its model changes, so its header never measures rows
@@ -158,11 +183,12 @@ TEST_F(WindowBindingTest, ANewLabelTextRepaintsTheLabelNotThePage) {
   EXPECT_GE(labelPaints.paints, 5);
   EXPECT_EQ(farAwayPaints.paints, 0);
 
-  // A text that needs more room than the page has reaches the window's layout.
-  const int minimumWidth = windows.main().minimumSizeHint().width();
+  // A text that needs more room than the page has gets it: the page's content grows, and scrolls.
+  auto* shown = widget<QLabel>("LbBetriebsdauerAktuell");
   label.setCaption(std::string(300, 'W'));
   HandlePendingEvents();
-  EXPECT_GT(windows.main().minimumSizeHint().width(), minimumWidth);
+  EXPECT_GE(shown->width(), shown->sizeHint().width());
+  EXPECT_GT(shown->width(), widget<QWidget>("PageControl1")->width());
 }
 
 // Share of the widget's rendered pixels in `colour`.
@@ -213,6 +239,65 @@ bool PaintsWithinCachedLook(int kb, const std::function<void()>& paint) {
 }
 
 int PixmapKb(const QWidget& field) { return field.width() * field.height() * 4 / 1024 + 1; }
+
+// Brings the tab page that holds `widget` to the front, so that the page is laid out.
+void ShowPageOf(QWidget& widget) {
+  for (QWidget* page = &widget; page->parentWidget(); page = page->parentWidget())
+    if (auto* tabs = qobject_cast<QTabWidget*>(page->parentWidget()->parentWidget());
+        tabs && tabs->indexOf(page) >= 0)
+      tabs->setCurrentWidget(page);
+  HandlePendingEvents();
+}
+
+struct GroupColourCase {
+  const char* group;
+  Rgb colour;
+};
+constexpr Rgb kModeHighlight{255, 255, 128};
+constexpr GroupColourCase kGroupColours[] = {
+    {"RgVersion", colors::kPanel},     {"RgVersion", colors::kChanged},
+    {"RgNetzSetup", colors::kChanged}, {"RgLeistungsklasse", colors::kPanel},
+    {"GroupBox9", kModeHighlight},     {"GroupBox7", kModeHighlight},
+    {"GroupBox7", colors::kPanel},
+};
+
+// The colour a group is given is the colour of its pixels: inside its frame, around and between
+// what its layout holds, the group is the model's colour, with no shade of it drawn by the style.
+TEST_F(WindowBindingTest, GroupsPaintTheirModelColourFlat) {
+  app.Start();
+  app.form1().ApplyPasswordLevel(3);
+  windows.main().show();
+  for (const auto& [name, colour] : kGroupColours) {
+    const std::string seen = std::string(name) + " in " + std::to_string(colour.r) + "," +
+                             std::to_string(colour.g) + "," + std::to_string(colour.b);
+    auto* group = widget<QGroupBox>(name);
+    ShowPageOf(*group);
+    app.form1().findAs<CaptionedControl>(name)->setColor(colour);
+    const QImage image = group->grab().toImage();
+    QRegion background(group->contentsRect());
+    for (int i = 0; i < group->layout()->count(); ++i)
+      background -= group->layout()->itemAt(i)->geometry().adjusted(-2, -2, 2, 2);
+    int exact = 0;
+    int shaded = 0;
+    int all = 0;
+    for (const QRect& rect : background) {
+      for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+          const QColor pixel = image.pixelColor(x, y);
+          const int distance = std::abs(pixel.red() - colour.r) +
+                               std::abs(pixel.green() - colour.g) +
+                               std::abs(pixel.blue() - colour.b);
+          ++all;
+          exact += distance == 0 ? 1 : 0;
+          shaded += distance > 0 && distance <= 12 ? 1 : 0;
+        }
+      }
+    }
+    ASSERT_GT(all, 100) << seen;
+    EXPECT_GT(exact, all * 9 / 10) << seen;
+    EXPECT_EQ(shaded, 0) << seen;
+  }
+}
 
 // The live values repaint the page at every poll; a coloured field that cached a new pixmap at
 // each repaint kept filling the pixmap cache.
