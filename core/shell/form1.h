@@ -285,6 +285,8 @@ class TForm1 : public Form {
   bool datalogFailureReported_ = false;
   // Switched on with the port kept from before, which has not carried a transfer since.
   bool keptPortUnproven_ = false;
+  // State 0 has begun opening a network port and ends when the worker has told the outcome.
+  bool openingPort_ = false;
 };
 
 }  // namespace q6
