@@ -81,7 +81,9 @@ class Ser2net {
                                                   : "telnet(rfc2217),tcp";
     std::ofstream(config) << "%YAML 1.1\n---\nconnection: &dimmer\n  accepter: " << accepter
                           << ",127.0.0.1," << port_ << "\n  connector: serialdev," << device
-                          << ",38400n81,local\n";
+                          << ",38400n81,local\n"
+                          // Each answer byte goes out at once, not a few byte times later.
+                          << "  options:\n    chardelay: false\n";
     const std::string program = Program().string();
     if (program.empty() || port_ == 0) return;
     pid_ = ::fork();
