@@ -60,12 +60,15 @@ bool NetworkPort::setTimeouts(const PortTimeouts& timeouts) {
 }
 
 // What waits on this side is dropped; a telnet server is asked to drop what waits on its line,
-// in order with the bytes that follow, so nothing sent later is lost.
+// in order with the bytes that follow, so nothing sent later is lost. Only what has arrived by
+// now goes, as with a local port's queue: a line that never falls silent cannot hold the
+// transfer here.
 bool NetworkPort::purge() {
+  constexpr int kMostReceives = 64;
   if (telnet_ &&
       !send(TelnetClient::PurgeRequest(), Clock::now() + Ms(timeouts_.writeTotalConstant)))
     return false;
-  for (;;) {
+  for (int i = 0; i < kMostReceives; ++i) {
     const auto arrived = receive(Clock::now());
     if (!arrived) return false;
     if (!*arrived) break;
