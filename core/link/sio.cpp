@@ -133,10 +133,10 @@ void TSio::ApplyOpenResult(const OpenResult& result) {
 // worker still lives. While its message box is open the ticks still skip, so the sequencer meets
 // the outcome whole.
 void TSio::PostOpenResult(const OpenResult& result) {
-  services_.executor.post([this, lifetime = std::weak_ptr(lifetime_), result] {
+  services_.executor.post([this, &link = link_, lifetime = std::weak_ptr(lifetime_), result] {
     if (lifetime.expired()) return;
     ApplyOpenResult(result);
-    link_.PortOpening = false;
+    link.PortOpening = false;
   });
 }
 
