@@ -22,9 +22,9 @@ class NetworkPortTest : public test::ProgramTest {
 };
 
 TEST_F(NetworkPortTest, SwitchOnReadWriteAndTheErrorMemoryWorkThroughEveryKindOfServer) {
-  if (test::Ser2net::Program().empty()) GTEST_SKIP() << test::Ser2net::kMissing;
   for (const Route route : {Route::Direct, Route::Ser2netRaw, Route::Ser2netRfc2217}) {
     SCOPED_TRACE(test::RouteName(route));
+    if (test::Unavailable(route)) continue;
     NetworkDimmer behindServer(route, form().PathSetup, "COM1");
     ASSERT_TRUE(behindServer.ready());
     form().RamRData[0].Value = 0;
@@ -48,6 +48,8 @@ TEST_F(NetworkPortTest, SwitchOnReadWriteAndTheErrorMemoryWorkThroughEveryKindOf
     EXPECT_TRUE(form().sio_started);
     pressSwitch();  // off; the next server's connection replaces this one at the next switch-on
   }
+  if (test::Ser2net::Program().empty())
+    GTEST_SKIP() << test::Ser2net::kMissing << "; only the direct route ran";
 }
 
 }  // namespace

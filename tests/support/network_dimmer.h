@@ -34,6 +34,12 @@ inline const char* RouteName(Route route) {
   return "";
 }
 
+// Whether `route` needs ser2net, which is not installed; such a route is left out and the test
+// then says so.
+inline bool Unavailable(Route route) {
+  return route != Route::Direct && Ser2net::Program().empty();
+}
+
 class NetworkDimmer {
  public:
   // Registers the dimmer as `portName` of `setup`, with `options` for quendaris-dimmer; its
@@ -47,10 +53,7 @@ class NetworkDimmer {
       ready_ = dimmer_->ready();
       return;
     }
-    if (Ser2net::Program().empty()) {
-      ser2netMissing_ = true;
-      return;
-    }
+    if (Unavailable(route)) return;
     // The dimmer's terminal under a port name of its own, which the program never opens.
     dimmer_.emplace(Q6_DIMMER_PROGRAM, setup, kLinePort, options);
     if (!dimmer_->ready()) return;
@@ -67,7 +70,6 @@ class NetworkDimmer {
   }
 
   bool ready() const { return ready_; }
-  bool ser2netMissing() const { return ser2netMissing_; }
   // Ends the dimmer at once; ser2net, if any, stays.
   void kill() { dimmer_->kill(); }
 
@@ -83,7 +85,6 @@ class NetworkDimmer {
   std::optional<sim::DimmerProcess> dimmer_;
   std::unique_ptr<Ser2net> server_;
   bool ready_ = false;
-  bool ser2netMissing_ = false;
 };
 
 }  // namespace q6::test

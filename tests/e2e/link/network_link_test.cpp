@@ -22,7 +22,6 @@ class LinkOverNetwork : public test::LinkTest {
   testing::AssertionResult Reach(std::optional<NetworkDimmer>& dimmer, Route route,
                                  const std::vector<std::string>& options = {}) {
     dimmer.emplace(route, setup, "COM5", options);
-    if (dimmer->ser2netMissing()) return testing::AssertionFailure() << test::Ser2net::kMissing;
     if (!dimmer->ready()) return testing::AssertionFailure() << "the dimmer did not start";
     Open("COM5");
     if (!link.PortOpen)
@@ -34,9 +33,9 @@ class LinkOverNetwork : public test::LinkTest {
 
 // The same records, echoes and checks as on a local port, IAC bytes (0xFF) included both ways.
 TEST_F(LinkOverNetwork, ReadsAndWritesTheDimmerThroughEveryKindOfServer) {
-  if (Ser2netMissing()) GTEST_SKIP() << test::Ser2net::kMissing;
   for (const Route route : {Route::Direct, Route::Ser2netRaw, Route::Ser2netRfc2217}) {
     SCOPED_TRACE(test::RouteName(route));
+    if (test::Unavailable(route)) continue;
     std::optional<NetworkDimmer> dimmer;
     ASSERT_TRUE(Reach(dimmer, route));
     EXPECT_EQ(ResolvePort("COM5", setup).readTimeout, sim::kVirtualLineReadTimeout);
@@ -60,6 +59,7 @@ TEST_F(LinkOverNetwork, ReadsAndWritesTheDimmerThroughEveryKindOfServer) {
     EXPECT_EQ(ReadWordAnswer(link.RxBuffer, 0).value, 0xFFFF);
     sio.reset();
   }
+  if (Ser2netMissing()) GTEST_SKIP() << test::Ser2net::kMissing << "; only the direct route ran";
 }
 
 TEST_F(LinkOverNetwork, TheListeningDimmersEntryNamesItsPortAndOneLeftByAKilledOneIsTakenOver) {
@@ -105,9 +105,9 @@ TEST_F(LinkOverNetwork, ATelnetServerThatCannotSetTheLineRefusesTheLineSettings)
 }
 
 TEST_F(LinkOverNetwork, AConnectionDroppedMidTransferIsABrokenPort) {
-  if (Ser2netMissing()) GTEST_SKIP() << test::Ser2net::kMissing;
   for (const Route route : {Route::Direct, Route::Ser2netRfc2217}) {
     SCOPED_TRACE(test::RouteName(route));
+    if (test::Unavailable(route)) continue;
     std::optional<NetworkDimmer> dimmer;
     ASSERT_TRUE(Reach(dimmer, route, {"--wire-baud", "9600"}));
     ASSERT_TRUE(LogOn());
@@ -126,6 +126,7 @@ TEST_F(LinkOverNetwork, AConnectionDroppedMidTransferIsABrokenPort) {
     sio.reset();
     link.DataError = false;
   }
+  if (Ser2netMissing()) GTEST_SKIP() << test::Ser2net::kMissing << "; only the direct route ran";
 }
 
 // The entry's read timeout holds on the network as on a local line: a silent dimmer costs it at
