@@ -27,14 +27,13 @@ DimmerProcess::DimmerProcess(const std::filesystem::path& program,
   }
   const auto entry = setupDir / "ports" / portName;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  // An entry left by a dimmer that was killed names a terminal that is gone; only the new
-  // dimmer's own entry leads to one.
-  const auto leadsToATerminal = [&entry] {
+  // An entry left by a dimmer that was killed names a terminal that is gone, or a TCP port
+  // nobody listens on; only the new dimmer's own entry leads somewhere.
+  const auto leadsToTheDimmer = [&entry] {
     const std::string device = SimulatedEntryDevice(entry);
-    std::error_code ec;
-    return !device.empty() && std::filesystem::exists(device, ec);
+    return !device.empty() && Reachable(device);
   };
-  while (!(ready_ = leadsToATerminal()) && std::chrono::steady_clock::now() < deadline) {
+  while (!(ready_ = leadsToTheDimmer()) && std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
 }

@@ -1,4 +1,4 @@
-// quendaris-dimmer: a simulated Quendaris 6.x dimmer on a pseudo-terminal.
+// quendaris-dimmer: a simulated Quendaris 6.x dimmer on a pseudo-terminal or a TCP port.
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -21,6 +21,7 @@
 #include "sim/protocol_engine.h"
 #include "sim/pty_endpoint.h"
 #include "sim/serve.h"
+#include "sim/tcp_endpoint.h"
 
 namespace {
 
@@ -73,14 +74,24 @@ int Run(const Options& options) {
         << *refusal << ")\n";
   }
   std::string error;
-  const auto pty = PtyEndpoint::Open(error);
-  // Measured before the port is announced, while nothing else uses the terminal.
-  const auto delivery =
-      pty && options.wireBaud > 0 ? pty->typicalDeliveryTime() : std::chrono::nanoseconds{};
-  const auto registration =
-      pty ? PortRegistration::Register(options.setupDir, options.portName, pty->device(),
-                                       options.readTimeout, error)
-          : nullptr;
+  std::unique_ptr<PtyEndpoint> pty;
+  std::unique_ptr<TcpEndpoint> tcp;
+  std::string device;
+  // How long the pseudo-terminal takes to bring a byte over; none is taken off on a connection.
+  std::chrono::nanoseconds delivery{};
+  if (options.listen) {
+    tcp = TcpEndpoint::Listen(options.listen->host, options.listen->port, error);
+    if (tcp) device = q6::NetworkDevice(tcp->address());
+  } else {
+    pty = PtyEndpoint::Open(error);
+    if (pty) device = pty->device();
+    // Measured before the port is announced, while nothing else uses the terminal.
+    if (pty && options.wireBaud > 0) delivery = pty->typicalDeliveryTime();
+  }
+  const auto registration = device.empty()
+                                ? nullptr
+                                : PortRegistration::Register(options.setupDir, options.portName,
+                                                             device, options.readTimeout, error);
   int stopSignals = -1;
   if (!registration || !InstallStopSignals(stopSignals)) {
     std::cerr << "quendaris-dimmer: " << (error.empty() ? "cannot install signal handlers" : error)
@@ -94,17 +105,25 @@ int Run(const Options& options) {
       SaveEepromImage(options.eepromFile, image);
     };
   }
-  ProtocolEngine engine(dimmer, options.fault);
-  std::cout << "quendaris-dimmer: " << options.portName << " is " << pty->device() << " via "
+  std::cout << "quendaris-dimmer: " << options.portName << " is " << device << " via "
             << registration->entry().string() << " (fault " << FaultName(options.fault) << ")";
   if (options.wireBaud > 0) {
-    std::cout << ", line at " << options.wireBaud << " baud less the terminal's "
-              << std::chrono::duration<double, std::micro>(delivery).count() << " us delivery";
+    std::cout << ", line at " << options.wireBaud << " baud";
+    if (pty) {
+      std::cout << " less the terminal's "
+                << std::chrono::duration<double, std::micro>(delivery).count() << " us delivery";
+    }
   }
   std::cout << std::endl;
-  Serve(pty->master(), stopSignals, engine,
-        options.wireBaud > 0 ? std::optional<WireTiming>(std::in_place, options.wireBaud, delivery)
-                             : std::nullopt);
+  const auto wire = options.wireBaud > 0
+                        ? std::optional<WireTiming>(std::in_place, options.wireBaud, delivery)
+                        : std::nullopt;
+  if (tcp) {
+    ServeConnections(*tcp, stopSignals, dimmer, options.fault, wire);
+  } else {
+    ProtocolEngine engine(dimmer, options.fault);
+    Serve(pty->master(), stopSignals, engine, wire);
+  }
   if (!options.eepromFile.empty() && !SaveEepromImage(options.eepromFile, dimmer.eeprom())) {
     std::cerr << "quendaris-dimmer: cannot write the EEPROM image " << options.eepromFile << '\n';
   }

@@ -25,6 +25,28 @@ std::optional<int> ParseBaud(const std::string& text) { return NumberWithin(text
 
 std::optional<int> ParseReadTimeout(const std::string& text) { return NumberWithin(text, 30, 800); }
 
+// "PORT" or "ADDRESS:PORT", an IPv6 address in brackets.
+std::optional<ListenAddress> ParseListen(const std::string& text) {
+  ListenAddress address;
+  std::string port = text;
+  const auto colon = text.rfind(':');
+  if (colon != std::string::npos) {
+    address.host = text.substr(0, colon);
+    port = text.substr(colon + 1);
+    if (address.host.size() > 2 && address.host.front() == '[' && address.host.back() == ']')
+      address.host = address.host.substr(1, address.host.size() - 2);
+    if (address.host.empty() || address.host.find_first_of("[]") != std::string::npos)
+      return std::nullopt;
+    if (address.host.find(':') != std::string::npos && text.front() != '[') return std::nullopt;
+  }
+  unsigned number = 0;
+  const char* last = port.data() + port.size();
+  const auto [end, error] = std::from_chars(port.data(), last, number);
+  if (port.empty() || error != std::errc{} || end != last || number > 65535) return std::nullopt;
+  address.port = static_cast<std::uint16_t>(number);
+  return address;
+}
+
 }  // namespace
 
 std::filesystem::path DefaultSetupDir(const char* xdgConfigHome, const char* home) {
@@ -64,6 +86,9 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args,
       const auto ms = ParseReadTimeout(value);
       if (!ms) return {std::nullopt, "--read-timeout takes 30 .. 800 ms, not " + value};
       options.readTimeout = *ms;
+    } else if (option == "--listen") {
+      options.listen = ParseListen(value);
+      if (!options.listen) return {std::nullopt, "--listen takes [ADDRESS:]PORT, not " + value};
     } else if (option == "--eeprom") {
       options.eepromFile = value;
     } else if (option == "--setup-dir") {
@@ -76,15 +101,21 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args,
 }
 
 std::string HelpText(const std::filesystem::path& defaultSetupDir) {
-  return "Usage: quendaris-dimmer [--com COMn] [--fault NAME] [--wire-baud BAUD]\n"
-         "                        [--read-timeout MS] [--eeprom FILE] [--setup-dir DIR]\n"
+  return "Usage: quendaris-dimmer [--com COMn] [--listen [ADDRESS:]PORT] [--fault NAME]\n"
+         "                        [--wire-baud BAUD] [--read-timeout MS] [--eeprom FILE]\n"
+         "                        [--setup-dir DIR]\n"
          "\n"
-         "Simulates a Quendaris 6.x dimmer on a pseudo-terminal and registers it as a COM port,\n"
-         "so that quendaris6 opens it like any other port. Serves until SIGINT or SIGTERM, then\n"
-         "removes the registration.\n"
+         "Simulates a Quendaris 6.x dimmer on a pseudo-terminal, or on a TCP port as behind a\n"
+         "serial device server, and registers it as a COM port, so that quendaris6 opens it like\n"
+         "any other port. Serves until SIGINT or SIGTERM, then removes the registration.\n"
          "\n"
-         "  --com COMn        port name to register, COM1 .. COM32 (default COM1); the link is\n"
+         "  --com COMn        port name to register, COM1 .. COM32 (default COM1); the entry is\n"
          "                    DIR/ports/COMn\n"
+         "  --listen [ADDRESS:]PORT\n"
+         "                    serve raw TCP instead, as a serial device server does, on ADDRESS\n"
+         "                    (default 127.0.0.1) and PORT (0: a free one); one connection at a\n"
+         "                    time, the next once it has ended; the entry names "
+         "tcp://ADDRESS:PORT\n"
          "  --fault NAME      misbehave in one way (default none):\n" +
          FaultHelp(20) +
          "  --wire-baud BAUD  hold every answer back as long as a real line at BAUD would take,\n"

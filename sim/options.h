@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -13,6 +14,14 @@ namespace q6::sim {
 // silent dimmer is reported within seconds.
 inline constexpr int kVirtualLineReadTimeout = 200;
 
+// Where the dimmer serves raw TCP instead of a pseudo-terminal.
+struct ListenAddress {
+  // Loopback unless told otherwise: the dimmer is not meant for the whole network.
+  std::string host = "127.0.0.1";
+  // 0: a free port, which the port entry then names.
+  std::uint16_t port = 0;
+};
+
 struct Options {
   std::string portName = "COM1";
   Fault fault = Fault::None;
@@ -21,6 +30,7 @@ struct Options {
   // The read timeout the port entry asks the program for: a simulated line on a busy or virtual
   // machine cannot keep a real dimmer's 30 ms.
   int readTimeout = kVirtualLineReadTimeout;
+  std::optional<ListenAddress> listen;
   std::filesystem::path eepromFile;
   std::filesystem::path setupDir;
   bool help = false;

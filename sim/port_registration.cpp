@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "core/files/atomic_file.h"
+#include "core/link/network_address.h"
 #include "core/link/port_names.h"
+#include "sim/tcp_endpoint.h"
 
 namespace q6::sim {
 
@@ -19,8 +21,9 @@ std::string EntryText(const std::string& device, int readTimeout) {
 }
 
 // Left by a simulated dimmer that ended without removing it: its terminal is gone, or is this
-// one again because the system handed out the freed terminal number anew. Earlier versions left
-// a link to the terminal instead of a file; a link to anything but a terminal is the user's.
+// one again because the system handed out the freed terminal number anew; nobody listens on its
+// TCP port any more, or this one does now. Earlier versions left a link to the terminal instead of
+// a file; a link to anything but a terminal is the user's.
 bool IsStale(const fs::path& entry, const std::string& device) {
   std::error_code code;
   if (fs::is_symlink(fs::symlink_status(entry, code))) {
@@ -29,10 +32,16 @@ bool IsStale(const fs::path& entry, const std::string& device) {
            (!fs::exists(entry, code) || target == device);
   }
   const std::string registered = SimulatedEntryDevice(entry);
-  return !registered.empty() && (registered == device || !fs::exists(registered, code));
+  return !registered.empty() && (registered == device || !Reachable(registered));
 }
 
 }  // namespace
+
+bool Reachable(const std::string& device) {
+  if (const auto address = ParseNetworkAddress(device)) return AcceptsConnections(*address);
+  std::error_code code;
+  return fs::exists(device, code);
+}
 
 std::string SimulatedEntryDevice(const fs::path& entry) {
   std::error_code code;

@@ -39,4 +39,8 @@ inline constexpr const char* kSimulatedEntryNote = "# quendaris-dimmer";
 // missing or somebody else's.
 std::string SimulatedEntryDevice(const std::filesystem::path& entry);
 
+// Whether a simulated dimmer's device is there: its terminal exists, or its TCP port takes
+// connections.
+bool Reachable(const std::string& device);
+
 }  // namespace q6::sim

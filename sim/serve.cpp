@@ -66,4 +66,17 @@ void Serve(int fd, int stopFd, ProtocolEngine& engine, std::optional<WireTiming>
   }
 }
 
+void ServeConnections(TcpEndpoint& endpoint, int stopFd, Dimmer& dimmer, Fault fault,
+                      std::optional<WireTiming> wire) {
+  for (;;) {
+    const int client = endpoint.Accept(stopFd);
+    if (client < 0) return;
+    ProtocolEngine engine(dimmer, fault);
+    Serve(client, stopFd, engine, wire);
+    ::close(client);
+    pollfd stop{stopFd, POLLIN, 0};
+    if (::poll(&stop, 1, 0) != 0) return;
+  }
+}
+
 }  // namespace q6::sim

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "sim/protocol_engine.h"
+#include "sim/tcp_endpoint.h"
 #include "sim/wire_timing.h"
 
 namespace q6::sim {
@@ -10,5 +11,10 @@ namespace q6::sim {
 // Answers the bytes arriving on `fd` until `stopFd` becomes readable or `fd` fails. With `wire`
 // each answer is held back until it would have crossed a real line.
 void Serve(int fd, int stopFd, ProtocolEngine& engine, std::optional<WireTiming> wire);
+
+// Serves the connections to `endpoint` one after the other until `stopFd` becomes readable. Each
+// is a new line to the same dimmer: its records start afresh.
+void ServeConnections(TcpEndpoint& endpoint, int stopFd, Dimmer& dimmer, Fault fault,
+                      std::optional<WireTiming> wire);
 
 }  // namespace q6::sim

@@ -4,7 +4,8 @@
 // baud, as a ratio to its wire time, with the CPU share of this process. The loop shows what the
 // terminal, the simulated dimmer and the system take whatever the program: a read within 1.10 of
 // its wire time leaves a tenth of a byte's wire time for everything else, the limit of the link's
-// own cost.
+// own cost. The same read over a network port, tcp:// on loopback to quendaris-dimmer --listen,
+// is held to the same limit.
 
 #include <fcntl.h>
 #include <poll.h>
@@ -30,6 +31,7 @@
 #include "core/link/sio.h"
 #include "platform/serial/qt_executor.h"
 #include "platform/serial/qt_serial_port.h"
+#include "platform/serial/transport_choosing_port.h"
 #include "sim/dimmer_process.h"
 
 namespace {
@@ -72,7 +74,7 @@ class TimedPort final : public ForwardingPort {
   Clock::time_point lastRead() const { return Clock::time_point(Clock::duration(lastRead_)); }
 
  private:
-  QtSerialPort port_;
+  TransportChoosingPort port_{[] { return std::make_unique<QtSerialPort>(); }};
   std::atomic<Clock::rep> lastRead_{0};
 };
 
@@ -85,6 +87,12 @@ class Bench {
     sio_ =
         TSio::Create(link_, std::move(port),
                      SioServices{executor_, dialog_, bars_, [this] { return sioState_; }, setup});
+    // A network port opens on the worker's thread and tells the outcome through the executor.
+    const auto deadline = Clock::now() + std::chrono::seconds(20);
+    while (link_.PortOpening && Clock::now() < deadline) {
+      QCoreApplication::processEvents();
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
   }
   bool open() const { return sio_ && link_.PortOpen; }
 
@@ -196,6 +204,22 @@ bool Measure(const fs::path& setup, const std::string& portName,
   return true;
 }
 
+// The link alone against a dimmer on a network port; there is no bare loop to set beside it.
+bool MeasureOverNetwork(const fs::path& setup, const std::string& portName,
+                        const std::vector<std::string>& dimmerArgs, Sample& result) {
+  sim::DimmerProcess dimmer(Q6_DIMMER_PROGRAM, setup, portName, dimmerArgs);
+  const auto fail = [&portName](const char* what) {
+    std::fprintf(stderr, "link_bench: %s: %s\n", portName.c_str(), what);
+    return false;
+  };
+  if (!dimmer.ready()) return fail("the dimmer did not start");
+  Bench bench(setup, portName);
+  if (!bench.open()) return fail("the port did not open");
+  result = MedianOfRounds([&bench] { return bench.eepromRead(); });
+  if (bench.failed()) return fail("data error in an EEPROM read");
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -204,8 +228,11 @@ int main(int argc, char** argv) {
 
   Figures direct{};
   Figures wire{};
+  Sample network{};
   const bool ok =
-      Measure(setup, "COM1", {}, direct) && Measure(setup, "COM2", {"--wire-baud", "38400"}, wire);
+      Measure(setup, "COM1", {}, direct) &&
+      Measure(setup, "COM2", {"--wire-baud", "38400"}, wire) &&
+      MeasureOverNetwork(setup, "COM3", {"--listen", "0", "--wire-baud", "38400"}, network);
   fs::remove_all(setup);
   if (!ok) return 1;
 
@@ -230,5 +257,12 @@ int main(int argc, char** argv) {
   bench::PrintFigure(readFigure, wire.link.wallSeconds * 1e3, wireSeconds * 1e3 * kReadLimit, "ms");
   bench::PrintFigure("CPU share of the program's process during that read",
                      100.0 * wire.link.cpuShare, kCpuLimitPercent, "%");
+  char networkFigure[200];
+  std::snprintf(networkFigure, sizeof networkFigure,
+                "%u-byte EEPROM read over tcp:// on loopback at 38400 baud, median of %d (wire "
+                "%.1f ms; x%.3f)",
+                kEepromReadBytes, kRounds, wireSeconds * 1e3, network.wallSeconds / wireSeconds);
+  bench::PrintFigure(networkFigure, network.wallSeconds * 1e3, wireSeconds * 1e3 * kReadLimit,
+                     "ms");
   return 0;
 }

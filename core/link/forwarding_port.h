@@ -29,6 +29,7 @@ class ForwardingPort : public SerialPort {
   void close() override { inner_.close(); }
   int lastError() const override { return inner_.lastError(); }
   PortFailure lastFailure() const override { return inner_.lastFailure(); }
+  void interrupt() override { inner_.interrupt(); }
 
  private:
   SerialPort& inner_;

@@ -27,6 +27,9 @@ struct LinkState {
   std::atomic<bool> DataError{false};
   std::string PortName;
   bool PortOpen = false;
+  // A network port is being opened on the worker's thread (see TSio::Create); the sequencer
+  // waits for it. Touched on the user-interface thread only.
+  bool PortOpening = false;
   bool PortFailed = false;
   int ReadTimeout = 0;
   int ChunkSize = 0;

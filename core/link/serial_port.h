@@ -35,7 +35,7 @@ enum class PortFailure { Other, AccessDenied };
 class SerialPort {
  public:
   virtual ~SerialPort() = default;
-  // `device` is a platform device path (see ResolvePortDevice).
+  // `device` is a platform device path or a network address (see ResolvePortDevice).
   virtual bool open(const std::string& device) = 0;
   virtual bool applyLineSettings(const LineSettings& settings) = 0;
   virtual bool setQueueSizes(std::size_t input, std::size_t output) = 0;
@@ -50,6 +50,10 @@ class SerialPort {
   virtual int lastError() const = 0;
   // The kind of the last failure; only a port that can tell a denied access apart reports one.
   virtual PortFailure lastFailure() const { return PortFailure::Other; }
+  // The one call that may come from another thread, at any time: the call under way, the
+  // opening included, and every later one but close() fail soon. A port whose calls all end
+  // within their timeouts needs nothing here.
+  virtual void interrupt() {}
 };
 
 // Makes the platform's port objects; the serial worker gets a fresh one for every opening.

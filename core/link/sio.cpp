@@ -5,6 +5,7 @@
 #include <system_error>
 #include <utility>
 
+#include "core/link/network_address.h"
 #include "core/link/port_names.h"
 #include "core/link/transfer.h"
 
@@ -40,7 +41,16 @@ std::unique_ptr<TSio> TSio::Create(LinkState& link, std::unique_ptr<SerialPort> 
   // The line's timeout belongs to its entry: a real port keeps the dimmer's 30 ms, a virtual or
   // remote line says what it needs.
   link.ReadTimeout = entry.readTimeout;
+  const bool remote = ParseNetworkAddress(entry.device).has_value();
+  link.PortOpening = remote;
   try {
+    if (remote) {
+      sio->thread_ = std::thread([raw = sio.get(), device = entry.device] {
+        raw->PostOpenResult(raw->OpenPort(device));
+        raw->Execute();
+      });
+      return sio;
+    }
     sio->thread_ = std::thread(
         [raw = sio.get(), device = entry.device, opening = std::move(opening)]() mutable {
           opening.set_value(raw->OpenPort(device));
@@ -62,7 +72,10 @@ TSio::~TSio() {
     stopping_ = true;
   }
   wake_.notify_one();
+  // A network port may be waiting for its server; the user-interface thread waits for no one.
+  port_->interrupt();
   if (thread_.joinable()) thread_.join();
+  link_.PortOpening = false;
   link_.PortOpen = false;
   link_.running = false;
   link_.anmeldung = false;
@@ -114,6 +127,17 @@ void TSio::ApplyOpenResult(const OpenResult& result) {
   std::fill_n(link_.TxBuffer.begin(), kQueueSize, 0);
   if (result.queueSizesAccepted) link_.anmeldung = false;
   link_.PortFailed = false;
+}
+
+// The link is the user-interface thread's: the outcome is applied there, and only while this
+// worker still lives. While its message box is open the ticks still skip, so the sequencer meets
+// the outcome whole.
+void TSio::PostOpenResult(const OpenResult& result) {
+  services_.executor.post([this, &link = link_, lifetime = std::weak_ptr(lifetime_), result] {
+    if (lifetime.expired()) return;
+    ApplyOpenResult(result);
+    link.PortOpening = false;
+  });
 }
 
 void TSio::Execute() {

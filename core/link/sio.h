@@ -41,9 +41,13 @@ class TSio final : public TransferRequester {
  public:
   // Opens and configures the port and prepares the buffers; failures are reported by message,
   // `DataError`, `PortOpen` and `PortFailed`. Empty when the worker thread cannot be created.
+  // A port entry that names a network address opens on the worker's thread instead, as its
+  // name look-up and connection may take seconds: Create returns at once with `PortOpening` set,
+  // and the outcome reaches the link and the messages through the executor, which clears it.
   static std::unique_ptr<TSio> Create(LinkState& link, std::unique_ptr<SerialPort> port,
                                       const SioServices& services);
-  // Stops the worker, ending a transfer under way with `DataError`, and closes the port.
+  // Stops the worker, ending a transfer under way with `DataError` and an opening under way
+  // without a word, and closes the port.
   ~TSio() override;
 
   TSio(const TSio&) = delete;
@@ -61,6 +65,7 @@ class TSio final : public TransferRequester {
   TSio(LinkState& link, std::unique_ptr<SerialPort> port, const SioServices& services);
   OpenResult OpenPort(const std::string& device);
   void ApplyOpenResult(const OpenResult& result);
+  void PostOpenResult(const OpenResult& result);
   void Execute();
   void ReportProgress(unsigned number, int percent, bool last);
   void ShowProgress(unsigned number, int percent);
@@ -74,6 +79,9 @@ class TSio final : public TransferRequester {
   std::atomic<bool> stopping_{false};
   // When the user-interface thread last heard of the running transfer's progress.
   std::optional<std::chrono::steady_clock::time_point> progressShown_;
+  // Held weakly by the opening's result on its way to the user-interface thread, which drops it
+  // when the worker is gone by then.
+  std::shared_ptr<const bool> lifetime_ = std::make_shared<const bool>(true);
   std::thread thread_;
 };
 

@@ -73,6 +73,11 @@ void TForm1::uC_send_btClick() {
 
 void TForm1::GoOffline() {
   StopTimer();
+  // A network port still opening is given up: the next switch-on opens it afresh.
+  if (openingPort_) {
+    openingPort_ = false;
+    Ths.reset();
+  }
   EepSynchron = false;
   const bool report = link.DataError;
   sio_started = false;

@@ -35,7 +35,10 @@ void TForm1::StartWriteBatch(std::uint32_t length, int next) {
 
 void TForm1::SPStimerTimer() {
   if (link.PortOpen && (link.running || link.anmeldung)) return;
-  if (link.DataError) {
+  if (link.PortOpening) return;
+  // A network port's opening that has ended finishes state 0 first, its failure included, as a
+  // local port's does within one tick.
+  if (link.DataError && !openingPort_) {
     // State 8 waits for the settings write: its transfer broke off.
     writeBrokeOff_ = SioState == 8;
     SioState = 99;
@@ -107,20 +110,26 @@ void TForm1::SPStimerTimer() {
 }
 
 void TForm1::OpenPort() {
-  link.LogOnErrors = 0;
-  Ths.reset();
-  Ths = TSio::Create(link, platform_.ports.CreatePort(),
-                     SioServices{.executor = platform_.executor,
-                                 .messages = platform_.dialogs,
-                                 .progressBars = transferBars_,
-                                 .sioState = [this] { return SioState; },
-                                 .pathSetup = FilePath(PathSetup),
-                                 .accessDeniedHint = GetInfoString(kRowPortAccessDenied)});
-  if (!Ths) {
-    GoOffline();
-    platform_.dialogs.ShowMessage("       COM-Error! (" + link.PortName + ")    ");
-    return;
+  if (!openingPort_) {
+    link.LogOnErrors = 0;
+    Ths.reset();
+    Ths = TSio::Create(link, platform_.ports.CreatePort(),
+                       SioServices{.executor = platform_.executor,
+                                   .messages = platform_.dialogs,
+                                   .progressBars = transferBars_,
+                                   .sioState = [this] { return SioState; },
+                                   .pathSetup = FilePath(PathSetup),
+                                   .accessDeniedHint = GetInfoString(kRowPortAccessDenied)});
+    if (!Ths) {
+      GoOffline();
+      platform_.dialogs.ShowMessage("       COM-Error! (" + link.PortName + ")    ");
+      return;
+    }
+    // A network port opens while the ticks go on; the first tick after it has ends this state.
+    openingPort_ = link.PortOpening;
+    if (openingPort_) return;
   }
+  openingPort_ = false;
   if (!link.PortOpen) {
     GoOffline();
     platform_.dialogs.ShowMessage("Error: " + link.PortName);

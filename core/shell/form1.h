@@ -305,6 +305,8 @@ class TForm1 : public Form {
     bool powerClassChosen = false;
   };
   std::optional<InterruptedWrite> interruptedWrite_;
+  // State 0 has begun opening a network port and ends when the worker has told the outcome.
+  bool openingPort_ = false;
 };
 
 }  // namespace q6

@@ -8,9 +8,12 @@
 
 #include <QProgressBar>
 #include <QTimer>
+#include <cerrno>
 #include <filesystem>
+#include <fstream>
 
 #include "program_fixture.h"
+#include "support/network_dimmer.h"
 
 namespace q6 {
 namespace {
@@ -169,6 +172,56 @@ TEST_F(LinkFaultTest, LateAnswersWithinTheReadTimeoutOnlySlowTheLinkLaterOnesEnd
   // Unplugged: asked to stop, it would first answer its backlog at 300 baud.
   dimmer->kill();
   expectReconnect();
+}
+
+// The faults of a serial device server on the network, all on the loopback interface: one that
+// nobody listens on is a port that cannot be opened, one whose connection drops is a port that
+// broke, one that answers slowly only slows the link.
+
+TEST_F(LinkFaultTest, ADeviceServerNobodyListensOnIsAPortThatCannotBeOpened) {
+  const fs::path entry = fs::path(form().PathSetup) / "ports" / "COM1";
+  fs::create_directories(entry.parent_path());
+  std::ofstream(entry) << "tcp://127.0.0.1:" << test::FreeLoopbackPort() << "\nread-timeout=200\n";
+  pressSwitch();
+  ASSERT_TRUE(serveUntil([this] { return stopped(); }));
+  EXPECT_EQ(platform.messages,
+            (Messages{"Kein Zugriff auf COM1, Fehlernummer: " + std::to_string(ECONNREFUSED),
+                      kDataError, "Error: COM1"}));
+  expectOfflineView();
+  fs::remove(entry);
+  expectReconnect();
+}
+
+TEST_F(LinkFaultTest, ADroppedConnectionIsReportedOnceAndTheNextSwitchOnConnectsAfresh) {
+  std::optional<test::NetworkDimmer> server;
+  // At 9600 baud the 840-byte read takes well over a second.
+  server.emplace(test::Route::Direct, form().PathSetup, "COM1",
+                 std::vector<std::string>{"--wire-baud", "9600"});
+  ASSERT_TRUE(server->ready());
+  pressSwitch();
+  ASSERT_TRUE(serveUntil(
+      [this] { return form().SioState == 94 && form().comm.ProgressBar_EEP.position() >= 10; }));
+  server->kill();
+  ASSERT_TRUE(serveUntil([this] { return stopped(); }));
+  EXPECT_EQ(platform.messages, Messages{kDataError});
+  expectOfflineView();
+
+  server.emplace(test::Route::Direct, form().PathSetup, "COM1");
+  ASSERT_TRUE(server->ready());
+  form().RamRData[0].Value = 0;
+  pressSwitch();
+  ASSERT_TRUE(serveUntil([this] { return live(); })) << ::testing::PrintToString(platform.messages);
+  EXPECT_EQ(platform.messages.size(), 1u);
+}
+
+TEST_F(LinkFaultTest, ASlowDeviceServerOnlySlowsTheLink) {
+  test::NetworkDimmer server(test::Route::Direct, form().PathSetup, "COM1",
+                             {"--wire-baud", "9600"});
+  ASSERT_TRUE(server.ready());
+  pressSwitch();
+  ASSERT_TRUE(serveUntil([this] { return live(); }));
+  EXPECT_TRUE(platform.messages.empty()) << ::testing::PrintToString(platform.messages);
+  EXPECT_GT(beats, 0) << "the window kept handling events";
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 
 #include "platform/serial/qt_executor.h"
 #include "platform/serial/qt_serial_port.h"
+#include "platform/serial/transport_choosing_port.h"
 #include "platform/shell/qt_platform.h"
 #include "sim/dimmer_process.h"
 #include "support/fake_platform.h"
@@ -81,7 +82,7 @@ class ProgramTest : public ::testing::Test {
   ui::Windows windows;
   FakePlatform platform;
   platform::QtScreenMetrics screen{windows.main()};
-  QtSerialPortFactory ports;
+  TransportChoosingPortFactory ports{std::make_unique<QtSerialPortFactory>()};
   QtExecutor executor{windows.main()};
   PlatformServices services{platform, screen, platform, platform, platform, ports, executor};
   Application app{services};

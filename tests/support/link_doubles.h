@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <condition_variable>
 #include <deque>
 #include <functional>
 #include <map>
@@ -26,8 +27,16 @@ class DirectExecutor final : public Executor {
 class QueuedExecutor final : public Executor {
  public:
   void post(std::function<void()> task) override {
-    std::lock_guard lock(mutex_);
-    tasks_.push_back(std::move(task));
+    {
+      std::lock_guard lock(mutex_);
+      tasks_.push_back(std::move(task));
+    }
+    posted_.notify_all();
+  }
+  // Waits until a task has been posted; false after `limit`.
+  bool waitForTask(std::chrono::milliseconds limit = std::chrono::seconds(10)) {
+    std::unique_lock lock(mutex_);
+    return posted_.wait_for(lock, limit, [this] { return !tasks_.empty(); });
   }
   void runPending() {
     std::deque<std::function<void()>> tasks;
@@ -45,6 +54,7 @@ class QueuedExecutor final : public Executor {
 
  private:
   std::mutex mutex_;
+  std::condition_variable posted_;
   std::deque<std::function<void()>> tasks_;
 };
 

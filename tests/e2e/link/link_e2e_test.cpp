@@ -1,25 +1,12 @@
 // The serial worker on QSerialPort, over a pseudo-terminal, against the quendaris-dimmer program.
 
-#include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <QCoreApplication>
-#include <QObject>
 #include <QTimer>
-#include <algorithm>
-#include <chrono>
-#include <filesystem>
-#include <fstream>
 
 #include "core/link/port_names.h"
-#include "core/link/records.h"
-#include "core/link/sio.h"
-#include "platform/serial/qt_executor.h"
-#include "platform/serial/qt_serial_port.h"
+#include "link_fixture.h"
 #include "sim/dimmer_process.h"
 #include "sim/eeprom_image.h"
 #include "sim/options.h"
-#include "support/link_doubles.h"
 
 namespace q6 {
 namespace {
@@ -27,47 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-class LinkOverPty : public testing::Test {
- protected:
-  void SetUp() override {
-    setup = fs::path(testing::TempDir()) / ("link_e2e_" + std::to_string(::getpid()));
-    fs::remove_all(setup);
-  }
-  void TearDown() override {
-    sio.reset();
-    fs::remove_all(setup);
-  }
-
-  void Open(const std::string& portName) {
-    link.PortName = portName;
-    sio = TSio::Create(link, std::make_unique<QtSerialPort>(),
-                       SioServices{executor, dialog, bars, [this] { return sioState; }, setup});
-  }
-
-  // Runs a batch as the sequencer does, serving the user-interface thread while it waits.
-  bool Run(std::uint32_t length, std::chrono::milliseconds limit = 10s) {
-    StartBatch(link, *sio, sioState, length, sioState);
-    return test::WaitUntilIdle(link, limit, [] { QCoreApplication::processEvents(); });
-  }
-  bool LogOn() {
-    std::fill_n(link.TxBuffer.begin(), 10, 0x00);
-    std::fill_n(link.CheckMask.begin(), 10, 0);
-    return Run(10);
-  }
-  bool LogOnGood() const {
-    return std::all_of(link.RxBuffer.begin(), link.RxBuffer.begin() + 10,
-                       [](std::uint8_t byte) { return byte == 0xAA; });
-  }
-
-  fs::path setup;
-  LinkState link;
-  QObject uiThread;
-  QtExecutor executor{uiThread};
-  test::RecordingDialog dialog;
-  test::RecordingBars bars;
-  int sioState = 1;
-  std::unique_ptr<TSio> sio;
-};
+using LinkOverPty = test::LinkTest;
 
 TEST_F(LinkOverPty, ReadsTheDimmersEepromWithProgress) {
   // Slow enough that the user-interface thread, busy or not, sees the transfer under way: a step

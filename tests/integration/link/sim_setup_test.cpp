@@ -85,11 +85,32 @@ TEST(Options, ParsesEveryOptionAndRejectsMistakes) {
   }
 }
 
+TEST(Options, ListenTakesAPortAndOptionallyAnAddressLoopbackByDefault) {
+  struct Case {
+    const char* value;
+    const char* host;
+    std::uint16_t port;
+  };
+  for (const Case& c : {Case{"4001", "127.0.0.1", 4001}, Case{"0", "127.0.0.1", 0},
+                        Case{"0.0.0.0:4001", "0.0.0.0", 4001}, Case{"localhost:2", "localhost", 2},
+                        Case{"[::1]:4001", "::1", 4001}}) {
+    const ParsedOptions parsed = ParseOptions({"--listen", c.value}, "/cfg");
+    ASSERT_TRUE(parsed.options) << c.value;
+    ASSERT_TRUE(parsed.options->listen) << c.value;
+    EXPECT_EQ(parsed.options->listen->host, c.host);
+    EXPECT_EQ(parsed.options->listen->port, c.port);
+  }
+  EXPECT_FALSE(ParseOptions({}, "/cfg").options->listen) << "a pseudo-terminal by default";
+  for (const char* bad : {"", "port", "65536", "-1", ":4001", "::1:4001", "[::1]", "host:"}) {
+    EXPECT_FALSE(ParseOptions({"--listen", bad}, "/cfg").options) << bad;
+  }
+}
+
 TEST(Options, HelpDocumentsEveryOptionAndFault) {
   const std::string help = HelpText("/cfg/x");
-  for (const char* word :
-       {"--com", "--fault", "--wire-baud", "--eeprom", "--setup-dir", "--help", "/cfg/x", "silent",
-        "logon", "echo", "block-sum", "old-hardware", "wrong-id", "wrong-protocol"}) {
+  for (const char* word : {"--com", "--listen", "--fault", "--wire-baud", "--eeprom", "--setup-dir",
+                           "--help", "/cfg/x", "silent", "logon", "echo", "block-sum",
+                           "old-hardware", "wrong-id", "wrong-protocol"}) {
     EXPECT_NE(help.find(word), std::string::npos) << word;
   }
 }
