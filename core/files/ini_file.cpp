@@ -111,6 +111,8 @@ void IniFile::write(std::string_view section, std::string_view key, std::string_
     return;
   }
   if (const auto line = findKey(*location, key)) {
+    // The key stays as the file spells it, as the profile functions keep it.
+    entry = std::string(SplitKeyValue(lines_[*line])->key) + '=' + std::string(value);
     lines_[*line] = std::move(entry);
     return;
   }

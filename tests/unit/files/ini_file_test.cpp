@@ -51,7 +51,7 @@ TEST(IniFile, WriteReplacesInPlaceAppendsToSectionOrAddsSection) {
   EXPECT_EQ(ini.text(),
             "; settings\r\n"
             "[Option]\r\n"
-            "COM=COM4\r\n"
+            "Com=COM4\r\n"
             "com=COM9\r\n"
             "Language=eng\r\n"
             "Datalogpath=/x/datalog.txt\r\n"
@@ -61,6 +61,13 @@ TEST(IniFile, WriteReplacesInPlaceAppendsToSectionOrAddsSection) {
             "\r\n"
             "[New]\r\n"
             "Key=v\r\n");
+}
+
+TEST(IniFile, AReplacedValueKeepsItsKeyAsTheFileSpellsIt) {
+  auto ini = IniFile::parse("[options]\r\nwt_p_red2: = 10\r\nWE_P_RED1:=20\r\n");
+  ini.write("Options", "WT_P_Red2:", "67");
+  ini.write("Options", "WE_P_Red1:", "30");
+  EXPECT_EQ(ini.text(), "[options]\r\nwt_p_red2:=67\r\nWE_P_RED1:=30\r\n");
 }
 
 TEST(IniFile, KeepsTheLineEndingsItFound) {

@@ -133,8 +133,9 @@ TEST_F(ProfileFileTest, SavingIntoAProductDataFileKeepsItsSettings) {
                          "[Settings]\nNennspannung:=220\n");
   form.SaveDimmProfile(name);
   const std::string text = bytesOf(name);
-  EXPECT_EQ(text.find("wt_time1"), std::string::npos);
-  EXPECT_LT(text.find("extra=1\r\nWT_Time1:=20:00:00\r\n"), text.find("[Settings]"));
+  // The value is replaced where it stands; the key keeps the file's spelling.
+  EXPECT_EQ(text.find("WT_Time1"), std::string::npos);
+  EXPECT_LT(text.find("extra=1\r\nwt_time1:=20:00:00\r\n"), text.find("[Settings]"));
   EXPECT_NE(text.find("[Settings]\r\nNennspannung:=220\r\n"), std::string::npos);
 }
 
