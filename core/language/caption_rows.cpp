@@ -115,6 +115,19 @@ constexpr std::array kCaptionRows = {
     CaptionRow{64, Info, "Label6"},
     CaptionRow{109, Info, "Label11"},
     CaptionRow{227, Info, "LbInfoGeraetenr"},
+    CaptionRow{252, Main, "MpPortZuordnung"},
+    CaptionRow{252, Ports, "PortForm"},
+    CaptionRow{253, Ports, "GbGeraete"},
+    CaptionRow{258, Ports, "BtSuchen"},
+    CaptionRow{259, Ports, "GbZuordnung"},
+    CaptionRow{260, Ports, "LbComName"},
+    CaptionRow{261, Ports, "LbGeraet"},
+    CaptionRow{262, Ports, "LbLeseTimeout"},
+    CaptionRow{263, Ports, "BtMessen"},
+    CaptionRow{264, Ports, "BtZuordnen"},
+    CaptionRow{265, Ports, "BtEntfernen"},
+    CaptionRow{266, Ports, "GbPorts"},
+    CaptionRow{273, Ports, "BtSchliessen"},
 };
 
 // Rows that caption one item of a radio group.

@@ -474,6 +474,107 @@ const std::array<TextRow, kTextRows> kTextTable = {{
      "\"activer COM\" et appuyer de nouveau sur \"écrire les données\" pour les compléter.",
      "Dimmer ayarları yalnızca kısmen yazılmış olabilir: \"COM etkinleştir\" ile yeniden "
      "bağlanın ve tamamlamak için \"Veri yaz\" düğmesine bir kez daha basın."},
+    /* 252 */
+    {"assign COM ports", "COM-Ports zuordnen", "Tilldela COM-portar", "attribuer les ports COM",
+     "COM portlarını ata"},
+    /* 253 */
+    {"serial devices found", "Gefundene serielle Geräte", "Hittade seriella enheter",
+     "périphériques série trouvés", "Bulunan seri cihazlar"},
+    /* 254 */
+    {"device", "Gerät", "Enhet", "périphérique", "Cihaz"},
+    /* 255 */
+    {"stable name", "Stabiler Name", "Beständigt namn", "nom stable", "Kalıcı ad"},
+    /* 256 */
+    {"description", "Beschreibung", "Beskrivning", "description", "Açıklama"},
+    /* 257 */
+    {"no serial devices found", "Keine seriellen Geräte gefunden", "Inga seriella enheter hittades",
+     "aucun périphérique série trouvé", "Seri cihaz bulunamadı"},
+    /* 258 */
+    {"search again", "Neu suchen", "Sök igen", "rechercher à nouveau", "Yeniden ara"},
+    /* 259 */
+    {"assignment", "Zuordnung", "Tilldelning", "attribution", "Atama"},
+    /* 260 */
+    {"COM port:", "COM-Port:", "COM-port:", "port COM :", "COM portu:"},
+    /* 261 */
+    {"device or network address:", "Gerät oder Netzadresse:", "Enhet eller nätverksadress:",
+     "périphérique ou adresse réseau :", "Cihaz veya ağ adresi:"},
+    /* 262 */
+    {"read timeout [ms]:", "Lese-Timeout [ms]:", "Lästidsgräns [ms]:", "délai de lecture [ms] :",
+     "Okuma zaman aşımı [ms]:"},
+    /* 263 */
+    {"measure round trip", "Umlaufzeit messen", "Mät svarstid", "mesurer l'aller-retour",
+     "Gidiş-dönüş süresini ölç"},
+    /* 264 */
+    {"assign", "Zuordnen", "Tilldela", "attribuer", "Ata"},
+    /* 265 */
+    {"remove assignment", "Zuordnung entfernen", "Ta bort tilldelning", "supprimer l'attribution",
+     "Atamayı kaldır"},
+    /* 266 */
+    {"current assignments", "Aktuelle Zuordnungen", "Aktuella tilldelningar",
+     "attributions actuelles", "Geçerli atamalar"},
+    /* 267 */
+    {"COM port", "COM-Port", "COM-port", "port COM", "COM portu"},
+    /* 268 */
+    {"leads to", "führt zu", "leder till", "mène à", "Hedef"},
+    /* 269 */
+    {"read timeout [ms]", "Lese-Timeout [ms]", "Lästidsgräns [ms]", "délai de lecture [ms]",
+     "Okuma zaman aşımı [ms]"},
+    /* 270 */
+    {"(built-in)", "(Standard)", "(inbyggd)", "(intégré)", "(yerleşik)"},
+    /* 271 */
+    {"(simulated dimmer)", "(simulierter Dimmer)", "(simulerad dimmer)", "(variateur simulé)",
+     "(simüle edilmiş dimmer)"},
+    /* 272 */
+    {"(entry cannot be read)", "(Eintrag nicht lesbar)", "(posten kan inte läsas)",
+     "(entrée illisible)", "(kayıt okunamıyor)"},
+    /* 273 */
+    {"close", "Schließen", "Stäng", "fermer", "Kapat"},
+    /* 274 */
+    {"Please enter a device or a network address.",
+     "Bitte ein Gerät oder eine Netzadresse angeben.", "Ange en enhet eller en nätverksadress.",
+     "Veuillez indiquer un périphérique ou une adresse réseau.",
+     "Lütfen bir cihaz veya ağ adresi girin."},
+    /* 275 */
+    {"No valid network address (tcp://HOST:PORT or rfc2217://HOST:PORT)",
+     "Keine gültige Netzadresse (tcp://HOST:PORT oder rfc2217://HOST:PORT)",
+     "Ingen giltig nätverksadress (tcp://HOST:PORT eller rfc2217://HOST:PORT)",
+     "Adresse réseau non valide (tcp://HOST:PORT ou rfc2217://HOST:PORT)",
+     "Geçerli bir ağ adresi değil (tcp://HOST:PORT veya rfc2217://HOST:PORT)"},
+    /* 276 */
+    {"Not a full device path", "Kein vollständiger Gerätepfad", "Ingen fullständig enhetssökväg",
+     "Chemin de périphérique incomplet", "Tam bir cihaz yolu değil"},
+    /* 277 */
+    {"The read timeout must be a whole number from 30 to 800 ms, or empty for 30 ms",
+     "Das Lese-Timeout muss eine ganze Zahl von 30 bis 800 ms sein, oder leer für 30 ms",
+     "Lästidsgränsen måste vara ett heltal från 30 till 800 ms, eller tom för 30 ms",
+     "Le délai de lecture doit être un nombre entier de 30 à 800 ms, ou vide pour 30 ms",
+     "Okuma zaman aşımı 30 ile 800 ms arasında bir tam sayı olmalı ya da 30 ms için boş kalmalı"},
+    /* 278 */
+    {"This port belongs to a running simulated dimmer; stop the dimmer first",
+     "Dieser Port gehört einem laufenden simulierten Dimmer; erst den Dimmer beenden",
+     "Porten tillhör en simulerad dimmer som körs; stoppa dimmern först",
+     "Ce port appartient à un variateur simulé en marche ; arrêter d'abord le variateur",
+     "Bu port çalışan bir simüle edilmiş dimmer'a ait; önce dimmer'ı durdurun"},
+    /* 279 */
+    {"Assignment not saved", "Zuordnung nicht gespeichert", "Tilldelningen sparades inte",
+     "Attribution non enregistrée", "Atama kaydedilmedi"},
+    /* 280 */
+    {"measuring …", "Messung läuft …", "Mäter …", "mesure en cours …", "Ölçülüyor …"},
+    /* 281 */
+    {"round trip: ", "Umlaufzeit: ", "Svarstid: ", "aller-retour : ", "Gidiş-dönüş: "},
+    /* 282 */
+    {"proposed read timeout: ", "vorgeschlagenes Lese-Timeout: ", "föreslagen lästidsgräns: ",
+     "délai de lecture proposé : ", "önerilen okuma zaman aşımı: "},
+    /* 283 */
+    {"no connection, error number: ", "Keine Verbindung, Fehlernummer: ",
+     "Ingen anslutning, felnummer: ", "pas de connexion, numéro d'erreur : ",
+     "Bağlantı yok, hata numarası: "},
+    /* 284 */
+    {"If the dimmer does not answer, \"COM Data-Error!\" comes after ",
+     "Antwortet der Dimmer nicht, kommt \"COM Data-Error!\" nach ",
+     "Om dimmern inte svarar kommer \"COM Data-Error!\" efter ",
+     "Si le variateur ne répond pas, \"COM Data-Error!\" apparaît après ",
+     "Dimmer yanıt vermezse \"COM Data-Error!\" şu süre sonra gelir: "},
 }};
 
 }  // namespace q6
