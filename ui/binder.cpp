@@ -459,12 +459,13 @@ void Binder::apply(Binding& binding, Property property) {
       } else if (auto* tabs = qobject_cast<QTabWidget*>(target)) {
         tabs->setCurrentIndex(static_cast<PageControl&>(control).activePage());
       } else if (auto* table = qobject_cast<QTableWidget*>(target)) {
-        // The cell the user stands on stays where it is while its row is the picked one.
-        const int row = static_cast<Grid&>(control).row();
-        if (row < 0)
+        // The cell the user stands on stays where it is while its row is the picked one, or
+        // while it is a heading, which no pick names.
+        const auto& grid = static_cast<Grid&>(control);
+        if (grid.row() >= 0 && table->currentRow() != grid.row())
+          table->setCurrentCell(grid.row(), 0);
+        else if (grid.row() < 0 && table->currentRow() >= grid.fixedRows())
           table->clearSelection();
-        else if (table->currentRow() != row)
-          table->setCurrentCell(row, 0);
       }
       break;
     case Property::Checked:
