@@ -70,7 +70,7 @@ PortEntry ParsePortEntry(std::string_view text) {
 }
 
 fs::path PortEntryPath(const fs::path& pathSetup, const std::string& portName) {
-  return pathSetup / "ports" / portName;
+  return pathSetup / "ports" / PortEntryFileName(portName);
 }
 
 PortEntry ResolvePort(const std::string& portName, const fs::path& pathSetup) {
