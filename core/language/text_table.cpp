@@ -474,6 +474,81 @@ const std::array<TextRow, kTextRows> kTextTable = {{
      "\"activer COM\" et appuyer de nouveau sur \"écrire les données\" pour les compléter.",
      "Dimmer ayarları yalnızca kısmen yazılmış olabilir: \"COM etkinleştir\" ile yeniden "
      "bağlanın ve tamamlamak için \"Veri yaz\" düğmesine bir kez daha basın."},
+    /* 252 */
+    {"The settings were written and all %1 words read back as written.",
+     "Die Einstellungen wurden geschrieben, und alle %1 Wörter wurden so zurückgelesen, wie sie "
+     "geschrieben wurden.",
+     "Inställningarna har skrivits och alla %1 ord lästes tillbaka som de skrevs.",
+     "Les réglages ont été écrits et les %1 mots ont tous été relus tels qu'ils ont été écrits.",
+     "Ayarlar yazıldı ve %1 sözcüğün tümü yazıldığı gibi geri okundu."},
+    /* 253 */
+    {"The dimmer does not hold what was written: %1 words read back differently (written -> read).",
+     "Der Dimmer enthält nicht, was geschrieben wurde: %1 Wörter wurden anders zurückgelesen "
+     "(geschrieben -> gelesen).",
+     "Dimmern innehåller inte det som skrevs: %1 ord lästes tillbaka annorlunda (skrivet -> läst).",
+     "Le variateur ne contient pas ce qui a été écrit : %1 mots ont été relus différemment (écrit "
+     "-> lu).",
+     "Dimmer yazılanı içermiyor: %1 sözcük farklı geri okundu (yazılan -> okunan)."},
+    /* 254 */
+    {"Not written: the times of the dimming profile are out of order (%1), so the window keeps "
+     "\"data write\" off.",
+     "Nicht geschrieben: die Zeiten des Dimmprofils sind nicht in der richtigen Reihenfolge (%1), "
+     "darum bleibt \"Daten schreiben\" im Fenster gesperrt.",
+     "Inte skrivet: dimprofilens tider är inte i ordning (%1), därför förblir \"Skriv data\" "
+     "avstängd i fönstret.",
+     "Non écrit : les heures du profil de variation ne sont pas dans l'ordre (%1), c'est pourquoi "
+     "\"écrire les données\" reste désactivé dans la fenêtre.",
+     "Yazılmadı: karartma profilinin saatleri sırayla değil (%1), bu yüzden pencerede \"Veri yaz\" "
+     "kapalı kalır."},
+    /* 255 */
+    {"The file %1 does not exist.", "Die Datei %1 gibt es nicht.", "Filen %1 finns inte.",
+     "Le fichier %1 n'existe pas.", "%1 dosyası yok."},
+    /* 256 */
+    {"This needs the access level %1: give its password with --password.",
+     "Dafür ist die Zugriffsstufe %1 nötig: ihr Passwort mit --password angeben.",
+     "Detta kräver behörighetsnivå %1: ange dess lösenord med --password.",
+     "Ceci nécessite le niveau d'accès %1 : indiquer son mot de passe avec --password.",
+     "Bunun için %1 erişim düzeyi gerekir: parolasını --password ile verin."},
+    /* 257 */
+    {"The password was not accepted.", "Das Passwort wurde nicht angenommen.",
+     "Lösenordet godtogs inte.", "Le mot de passe n'a pas été accepté.", "Parola kabul edilmedi."},
+    /* 258 */
+    {"%1 words change (dimmer -> new).", "%1 Wörter ändern sich (Dimmer -> neu).",
+     "%1 ord ändras (dimmer -> nytt).", "%1 mots changent (variateur -> nouveau).",
+     "%1 sözcük değişiyor (dimmer -> yeni)."},
+    /* 259 */
+    {"Dry run: nothing was written.", "Probelauf: nichts wurde geschrieben.",
+     "Provkörning: inget skrevs.", "Essai à blanc : rien n'a été écrit.",
+     "Deneme: hiçbir şey yazılmadı."},
+    /* 260 */
+    {"The dimmer's clock was set from the PC clock; it now shows %1.",
+     "Die Uhr des Dimmers wurde nach der PC-Uhr gestellt; sie zeigt jetzt %1.",
+     "Dimmerns klocka ställdes efter datorns klocka; den visar nu %1.",
+     "L'horloge du variateur a été réglée sur celle du PC ; elle indique maintenant %1.",
+     "Dimmer saati bilgisayar saatine göre ayarlandı; şimdi %1 gösteriyor."},
+    /* 261 */
+    {"The error memory was cleared.", "Der Fehlerspeicher wurde gelöscht.",
+     "Felminnet har raderats.", "La mémoire des défauts a été effacée.", "Hata belleği silindi."},
+    /* 262 */
+    {"Interrupted: the connection was closed.", "Abgebrochen: die Verbindung wurde geschlossen.",
+     "Avbrutet: anslutningen stängdes.", "Interrompu : la connexion a été fermée.",
+     "Kesildi: bağlantı kapatıldı."},
+    /* 263 */
+    {"Saved: %1", "Gespeichert: %1", "Sparat: %1", "Enregistré : %1", "Kaydedildi: %1"},
+    /* 264 */
+    {"%1 exists already; --overwrite replaces it.",
+     "%1 gibt es schon; --overwrite ersetzt die Datei.",
+     "%1 finns redan; --overwrite ersätter den.", "%1 existe déjà ; --overwrite le remplace.",
+     "%1 zaten var; --overwrite onu değiştirir."},
+    /* 265 */
+    {"The connection came to a halt before the command was done.",
+     "Die Verbindung blieb stehen, bevor der Befehl ausgeführt war.",
+     "Anslutningen stannade innan kommandot var klart.",
+     "La connexion s'est arrêtée avant la fin de la commande.",
+     "Bağlantı komut tamamlanmadan durdu."},
+    /* 266 */
+    {"Not saved: %1", "Nicht gespeichert: %1", "Inte sparat: %1", "Non enregistré : %1",
+     "Kaydedilmedi: %1"},
 }};
 
 }  // namespace q6
