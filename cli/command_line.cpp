@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 namespace q6::cli {
 namespace {
@@ -125,8 +126,9 @@ struct Given {
 
 struct OptionSpec {
   std::string_view name;
-  // The commands that take the option; none listed: every command.
-  std::initializer_list<Command> commands;
+  // The commands that take the option; none listed: every command. A vector, not an
+  // initializer list, whose array would end with the full-expression that builds the table.
+  std::vector<Command> commands;
   // Where the option goes: a value, or a switch.
   std::string Given::*value;
   bool Given::*flag;
