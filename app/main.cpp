@@ -16,6 +16,15 @@ int main(int argc, char* argv[]) {
   // The desktop entry's name: a Wayland desktop finds the window's entry and icon by it.
   QGuiApplication::setDesktopFileName(QStringLiteral("quendaris6"));
 
+  // A logout, a shutdown or Ctrl+C ends the program as closing its window does: the settings are
+  // saved and the port is closed. Taken over before the program can be found running, so that no
+  // request finds it without: dialogs still open end, and during start-up, while the window model
+  // is still being made, the window closes once start-up is done.
+  q6::ui::Windows* shown = nullptr;
+  const q6::platform::TerminationSignals termination([&shown] {
+    if (shown) shown->main().close();
+    QApplication::exit(0);
+  });
   q6::platform::SingleInstance instance(QStringLiteral("VRKA3000"));
   if (instance.handOverOrRun() == q6::platform::SingleInstance::Launch::HandedOver) return 0;
 
@@ -36,14 +45,6 @@ int main(int argc, char* argv[]) {
 
   q6::Application app(services);
   q6::ui::WindowBindings bindings(windows, app);
-  // A logout, a shutdown or Ctrl+C ends the program as closing its window does: the settings are
-  // saved and the port is closed. Dialogs still open end too. During start-up the window model is
-  // still being made: its dialogs end then, and the window closes once start-up is done.
-  bool started = false;
-  const q6::platform::TerminationSignals termination([&windows, &started] {
-    if (started) windows.main().close();
-    QApplication::exit(0);
-  });
   instance.onRestore([&windows] { windows.main().restore(); });
 
   // The event loop guards what it dispatches; what runs before it is guarded here.
@@ -52,7 +53,7 @@ int main(int argc, char* argv[]) {
     windows.main().close();
     return 0;
   }
-  started = true;
+  shown = &windows;
   QuitWhenShownIfAsked(windows.main());
   windows.showMain();
   qapp.run([&app] { app.form1().FormShow(); });

@@ -47,6 +47,7 @@ void Dimmer::writeRamWord(std::uint16_t address, std::uint16_t value, Clock::tim
 }
 
 void Dimmer::writeEepromWord(std::uint16_t address, std::uint16_t value) {
+  if (address == kLostWordAddress && fault_ == Fault::LostWord) return;
   const std::size_t index = address / 2;
   if (index < eeprom_.size()) eeprom_[index] = value;
 }

@@ -21,6 +21,7 @@ constexpr std::array kFaults = {
               "answer the identification query 0x63 0x05 with 0x63 0x05"},
     FaultInfo{Fault::WrongId, "wrong-id", "report the identification word 0x0601"},
     FaultInfo{Fault::WrongProtocol, "wrong-protocol", "report the protocol version 4.2"},
+    FaultInfo{Fault::LostWord, "lost-word", "keep the old nominal voltage (0x004C) when written"},
 };
 
 }  // namespace

@@ -99,6 +99,14 @@ int Run(const Options& options) {
     return EXIT_FAILURE;
   }
 
+  int record = -1;
+  if (!options.recordFile.empty()) {
+    record = ::open(options.recordFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (record < 0) {
+      std::cerr << "quendaris-dimmer: cannot write the record " << options.recordFile << '\n';
+      return EXIT_FAILURE;
+    }
+  }
   Dimmer dimmer(*eeprom, options.fault, LocalNow(), Clock::now());
   if (!options.eepromFile.empty()) {
     dimmer.onEepromTakenOver = [&](const EepromImage& image) {
@@ -119,11 +127,12 @@ int Run(const Options& options) {
                         ? std::optional<WireTiming>(std::in_place, options.wireBaud, delivery)
                         : std::nullopt;
   if (tcp) {
-    ServeConnections(*tcp, stopSignals, dimmer, options.fault, wire);
+    ServeConnections(*tcp, stopSignals, dimmer, options.fault, wire, record);
   } else {
     ProtocolEngine engine(dimmer, options.fault);
-    Serve(pty->master(), stopSignals, engine, wire);
+    Serve(pty->master(), stopSignals, engine, wire, record);
   }
+  if (record >= 0) ::close(record);
   if (!options.eepromFile.empty() && !SaveEepromImage(options.eepromFile, dimmer.eeprom())) {
     std::cerr << "quendaris-dimmer: cannot write the EEPROM image " << options.eepromFile << '\n';
   }

@@ -95,6 +95,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args,
       if (!options.listen) return {std::nullopt, "--listen takes [ADDRESS:]PORT, not " + value};
     } else if (option == "--eeprom") {
       options.eepromFile = value;
+    } else if (option == "--record") {
+      options.recordFile = value;
     } else if (option == "--setup-dir") {
       options.setupDir = value;
     } else {
@@ -107,7 +109,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args,
 std::string HelpText(const std::filesystem::path& defaultSetupDir) {
   return "Usage: quendaris-dimmer [--com COMn] [--listen [ADDRESS:]PORT] [--fault NAME]\n"
          "                        [--wire-baud BAUD] [--read-timeout MS] [--eeprom FILE]\n"
-         "                        [--setup-dir DIR]\n"
+         "                        [--record FILE] [--setup-dir DIR]\n"
          "\n"
          "Simulates a Quendaris 6.x dimmer on a pseudo-terminal, or on a TCP port as behind a\n"
          "serial device server, and registers it as a COM port, so that quendaris6 opens it like\n"
@@ -132,6 +134,7 @@ std::string HelpText(const std::filesystem::path& defaultSetupDir) {
          "  --eeprom FILE     EEPROM image, one \"0x<address> 0x<value>\" per line; read at start\n"
          "                    when it exists (else the default image of a 3000 W dimmer), written\n"
          "                    back whenever the dimmer takes over new EEPROM words and at the end\n"
+         "  --record FILE     write every byte received from the program to FILE, as it comes\n"
          "  --setup-dir DIR   the program's settings folder (default " +
          defaultSetupDir.string() +
          ")\n"

@@ -32,6 +32,8 @@ struct Options {
   int readTimeout = kVirtualLineReadTimeout;
   std::optional<ListenAddress> listen;
   std::filesystem::path eepromFile;
+  // Where every byte received from the program is appended as it arrives; none when empty.
+  std::filesystem::path recordFile;
   std::filesystem::path setupDir;
   bool help = false;
 };

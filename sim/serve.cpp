@@ -34,7 +34,8 @@ void WaitUntil(Clock::time_point deadline) {
 
 }  // namespace
 
-void Serve(int fd, int stopFd, ProtocolEngine& engine, std::optional<WireTiming> wire) {
+void Serve(int fd, int stopFd, ProtocolEngine& engine, std::optional<WireTiming> wire,
+           int recordFd) {
   // The default slack of 50 us would add to every emulated byte.
   if (wire) ::prctl(PR_SET_TIMERSLACK, 1UL);
   std::array<pollfd, 2> watched{pollfd{fd, POLLIN, 0}, pollfd{stopFd, POLLIN, 0}};
@@ -50,6 +51,8 @@ void Serve(int fd, int stopFd, ProtocolEngine& engine, std::optional<WireTiming>
     const ssize_t count = ::read(fd, received.data(), received.size());
     if (count < 0 && (errno == EINTR || errno == EAGAIN)) continue;
     if (count <= 0) return;
+    // A record that cannot be written does not stop the dimmer; the test reading it will notice.
+    if (recordFd >= 0) WriteAll(recordFd, received.data(), static_cast<std::size_t>(count));
     const Clock::time_point now = Clock::now();
     answers.clear();
     for (ssize_t i = 0; i < count; ++i) {
@@ -67,12 +70,12 @@ void Serve(int fd, int stopFd, ProtocolEngine& engine, std::optional<WireTiming>
 }
 
 void ServeConnections(TcpEndpoint& endpoint, int stopFd, Dimmer& dimmer, Fault fault,
-                      std::optional<WireTiming> wire) {
+                      std::optional<WireTiming> wire, int recordFd) {
   for (;;) {
     const int client = endpoint.Accept(stopFd);
     if (client < 0) return;
     ProtocolEngine engine(dimmer, fault);
-    Serve(client, stopFd, engine, wire);
+    Serve(client, stopFd, engine, wire, recordFd);
     ::close(client);
     pollfd stop{stopFd, POLLIN, 0};
     if (::poll(&stop, 1, 0) != 0) return;

@@ -23,7 +23,6 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimeEdit>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
@@ -31,6 +30,7 @@
 
 #include "core/widgets/controls.h"
 #include "core/widgets/grid.h"
+#include "platform/timers/qt_timer_driver.h"
 #include "ui/colour_look.h"
 #include "ui/group_background.h"
 #include "ui/screen_fit.h"
@@ -96,7 +96,7 @@ struct Binder::Binding {
   QPointer<QObject> target;
   Control::ObserverId observer = 0;
   bool applying = false;
-  std::unique_ptr<QTimer> timer;
+  std::unique_ptr<platform::QtTimerDriver> timer;
   // A table out of sight takes no cells: each change would have its header measure every row
   // again. It shows the model's cells as it comes into sight.
   bool cellsWaiting = false;
@@ -245,11 +245,8 @@ void Binder::bind(Control& control, QObject* target) {
   binding->control = &control;
   binding->target = target;
   Binding& ref = *binding;
-  if (control.kind() == ControlKind::Timer) {
-    ref.timer = std::make_unique<QTimer>();
-    auto& timer = static_cast<Timer&>(control);
-    QObject::connect(ref.timer.get(), &QTimer::timeout, [&timer] { timer.fire(); });
-  }
+  if (control.kind() == ControlKind::Timer)
+    ref.timer = std::make_unique<platform::QtTimerDriver>(static_cast<Timer&>(control));
   if (control.kind() == ControlKind::RadioGroup) {
     auto* box = static_cast<QGroupBox*>(target);
     ref.radios = new QButtonGroup(box);
@@ -315,18 +312,8 @@ void Binder::applyAll(Binding& binding) {
 void Binder::apply(Binding& binding, Property property) {
   Control& control = *binding.control;
   QObject* target = binding.target;
-  if (binding.timer) {
-    auto& timer = static_cast<Timer&>(control);
-    binding.timer->setInterval(timer.interval());
-    // Like the original timers, switching on starts a fresh interval.
-    if (property == Property::Enabled || property == Property::Interval) {
-      if (timer.enabled())
-        binding.timer->start();
-      else
-        binding.timer->stop();
-    }
-    return;
-  }
+  // A timer's driver follows it by itself.
+  if (binding.timer) return;
   if (!target) return;
   binding.applying = true;
   const QSignalBlocker blocker(target);

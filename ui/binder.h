@@ -11,7 +11,6 @@
 #include "core/widgets/form.h"
 
 class QWidget;
-class QTimer;
 
 namespace q6::ui {
 

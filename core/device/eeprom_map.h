@@ -11,6 +11,11 @@ struct EepWordRange {
   std::uint16_t last;
 };
 
+// The fixed set of words every settings write sends, in its order: 0x0110 ends the second group
+// and starts the third, so it goes out twice.
+inline constexpr EepWordRange kSettingsWriteRanges[] = {
+    {0x001C, 0x006E}, {0x0100, 0x0110}, {0x0110, 0x0120}};
+
 // Display name of the EEPROM word in row `index` (0..167) of the image.
 std::string EepWordName(int index);
 

@@ -475,101 +475,176 @@ const std::array<TextRow, kTextRows> kTextTable = {{
      "Dimmer ayarları yalnızca kısmen yazılmış olabilir: \"COM etkinleştir\" ile yeniden "
      "bağlanın ve tamamlamak için \"Veri yaz\" düğmesine bir kez daha basın."},
     /* 252 */
+    {"The settings were written and all %1 words read back as written.",
+     "Die Einstellungen wurden geschrieben, und alle %1 Wörter wurden so zurückgelesen, wie sie "
+     "geschrieben wurden.",
+     "Inställningarna har skrivits och alla %1 ord lästes tillbaka som de skrevs.",
+     "Les réglages ont été écrits et les %1 mots ont tous été relus tels qu'ils ont été écrits.",
+     "Ayarlar yazıldı ve %1 sözcüğün tümü yazıldığı gibi geri okundu."},
+    /* 253 */
+    {"The dimmer does not hold what was written: %1 words read back differently (written -> read).",
+     "Der Dimmer enthält nicht, was geschrieben wurde: %1 Wörter wurden anders zurückgelesen "
+     "(geschrieben -> gelesen).",
+     "Dimmern innehåller inte det som skrevs: %1 ord lästes tillbaka annorlunda (skrivet -> läst).",
+     "Le variateur ne contient pas ce qui a été écrit : %1 mots ont été relus différemment (écrit "
+     "-> lu).",
+     "Dimmer yazılanı içermiyor: %1 sözcük farklı geri okundu (yazılan -> okunan)."},
+    /* 254 */
+    {"Not written: the times of the dimming profile are out of order (%1), so the window keeps "
+     "\"data write\" off.",
+     "Nicht geschrieben: die Zeiten des Dimmprofils sind nicht in der richtigen Reihenfolge (%1), "
+     "darum bleibt \"Daten schreiben\" im Fenster gesperrt.",
+     "Inte skrivet: dimprofilens tider är inte i ordning (%1), därför förblir \"Skriv data\" "
+     "avstängd i fönstret.",
+     "Non écrit : les heures du profil de variation ne sont pas dans l'ordre (%1), c'est pourquoi "
+     "\"écrire les données\" reste désactivé dans la fenêtre.",
+     "Yazılmadı: karartma profilinin saatleri sırayla değil (%1), bu yüzden pencerede \"Veri yaz\" "
+     "kapalı kalır."},
+    /* 255 */
+    {"The file %1 does not exist.", "Die Datei %1 gibt es nicht.", "Filen %1 finns inte.",
+     "Le fichier %1 n'existe pas.", "%1 dosyası yok."},
+    /* 256 */
+    {"This needs the access level %1: give its password with --password.",
+     "Dafür ist die Zugriffsstufe %1 nötig: ihr Passwort mit --password angeben.",
+     "Detta kräver behörighetsnivå %1: ange dess lösenord med --password.",
+     "Ceci nécessite le niveau d'accès %1 : indiquer son mot de passe avec --password.",
+     "Bunun için %1 erişim düzeyi gerekir: parolasını --password ile verin."},
+    /* 257 */
+    {"The password was not accepted.", "Das Passwort wurde nicht angenommen.",
+     "Lösenordet godtogs inte.", "Le mot de passe n'a pas été accepté.", "Parola kabul edilmedi."},
+    /* 258 */
+    {"%1 words change (dimmer -> new).", "%1 Wörter ändern sich (Dimmer -> neu).",
+     "%1 ord ändras (dimmer -> nytt).", "%1 mots changent (variateur -> nouveau).",
+     "%1 sözcük değişiyor (dimmer -> yeni)."},
+    /* 259 */
+    {"Dry run: nothing was written.", "Probelauf: nichts wurde geschrieben.",
+     "Provkörning: inget skrevs.", "Essai à blanc : rien n'a été écrit.",
+     "Deneme: hiçbir şey yazılmadı."},
+    /* 260 */
+    {"The dimmer's clock was set from the PC clock; it now shows %1.",
+     "Die Uhr des Dimmers wurde nach der PC-Uhr gestellt; sie zeigt jetzt %1.",
+     "Dimmerns klocka ställdes efter datorns klocka; den visar nu %1.",
+     "L'horloge du variateur a été réglée sur celle du PC ; elle indique maintenant %1.",
+     "Dimmer saati bilgisayar saatine göre ayarlandı; şimdi %1 gösteriyor."},
+    /* 261 */
+    {"The error memory was cleared.", "Der Fehlerspeicher wurde gelöscht.",
+     "Felminnet har raderats.", "La mémoire des défauts a été effacée.", "Hata belleği silindi."},
+    /* 262 */
+    {"Interrupted: the connection was closed.", "Abgebrochen: die Verbindung wurde geschlossen.",
+     "Avbrutet: anslutningen stängdes.", "Interrompu : la connexion a été fermée.",
+     "Kesildi: bağlantı kapatıldı."},
+    /* 263 */
+    {"Saved: %1", "Gespeichert: %1", "Sparat: %1", "Enregistré : %1", "Kaydedildi: %1"},
+    /* 264 */
+    {"%1 exists already; --overwrite replaces it.",
+     "%1 gibt es schon; --overwrite ersetzt die Datei.",
+     "%1 finns redan; --overwrite ersätter den.", "%1 existe déjà ; --overwrite le remplace.",
+     "%1 zaten var; --overwrite onu değiştirir."},
+    /* 265 */
+    {"The connection came to a halt before the command was done.",
+     "Die Verbindung blieb stehen, bevor der Befehl ausgeführt war.",
+     "Anslutningen stannade innan kommandot var klart.",
+     "La connexion s'est arrêtée avant la fin de la commande.",
+     "Bağlantı komut tamamlanmadan durdu."},
+    /* 266 */
+    {"Not saved: %1", "Nicht gespeichert: %1", "Inte sparat: %1", "Non enregistré : %1",
+     "Kaydedilmedi: %1"},
+    /* 267 */
     {"assign COM ports", "COM-Ports zuordnen", "Tilldela COM-portar", "attribuer les ports COM",
      "COM portlarını ata"},
-    /* 253 */
+    /* 268 */
     {"serial devices found", "Gefundene serielle Geräte", "Hittade seriella enheter",
      "périphériques série trouvés", "Bulunan seri cihazlar"},
-    /* 254 */
+    /* 269 */
     {"device", "Gerät", "Enhet", "périphérique", "Cihaz"},
-    /* 255 */
+    /* 270 */
     {"stable name", "Stabiler Name", "Beständigt namn", "nom stable", "Kalıcı ad"},
-    /* 256 */
+    /* 271 */
     {"description", "Beschreibung", "Beskrivning", "description", "Açıklama"},
-    /* 257 */
+    /* 272 */
     {"no serial devices found", "Keine seriellen Geräte gefunden", "Inga seriella enheter hittades",
      "aucun périphérique série trouvé", "Seri cihaz bulunamadı"},
-    /* 258 */
+    /* 273 */
     {"search again", "Neu suchen", "Sök igen", "rechercher à nouveau", "Yeniden ara"},
-    /* 259 */
+    /* 274 */
     {"assignment", "Zuordnung", "Tilldelning", "attribution", "Atama"},
-    /* 260 */
+    /* 275 */
     {"COM port:", "COM-Port:", "COM-port:", "port COM :", "COM portu:"},
-    /* 261 */
+    /* 276 */
     {"device or network address:", "Gerät oder Netzadresse:", "Enhet eller nätverksadress:",
      "périphérique ou adresse réseau :", "Cihaz veya ağ adresi:"},
-    /* 262 */
+    /* 277 */
     {"read timeout [ms]:", "Lese-Timeout [ms]:", "Lästidsgräns [ms]:", "délai de lecture [ms] :",
      "Okuma zaman aşımı [ms]:"},
-    /* 263 */
+    /* 278 */
     {"measure round trip", "Umlaufzeit messen", "Mät svarstid", "mesurer l'aller-retour",
      "Gidiş-dönüş süresini ölç"},
-    /* 264 */
+    /* 279 */
     {"assign", "Zuordnen", "Tilldela", "attribuer", "Ata"},
-    /* 265 */
+    /* 280 */
     {"remove assignment", "Zuordnung entfernen", "Ta bort tilldelning", "supprimer l'attribution",
      "Atamayı kaldır"},
-    /* 266 */
+    /* 281 */
     {"current assignments", "Aktuelle Zuordnungen", "Aktuella tilldelningar",
      "attributions actuelles", "Geçerli atamalar"},
-    /* 267 */
+    /* 282 */
     {"COM port", "COM-Port", "COM-port", "port COM", "COM portu"},
-    /* 268 */
+    /* 283 */
     {"leads to", "führt zu", "leder till", "mène à", "Hedef"},
-    /* 269 */
+    /* 284 */
     {"read timeout [ms]", "Lese-Timeout [ms]", "Lästidsgräns [ms]", "délai de lecture [ms]",
      "Okuma zaman aşımı [ms]"},
-    /* 270 */
+    /* 285 */
     {"(built-in)", "(Standard)", "(inbyggd)", "(intégré)", "(yerleşik)"},
-    /* 271 */
+    /* 286 */
     {"(simulated dimmer)", "(simulierter Dimmer)", "(simulerad dimmer)", "(variateur simulé)",
      "(simüle edilmiş dimmer)"},
-    /* 272 */
+    /* 287 */
     {"(entry cannot be read)", "(Eintrag nicht lesbar)", "(posten kan inte läsas)",
      "(entrée illisible)", "(kayıt okunamıyor)"},
-    /* 273 */
+    /* 288 */
     {"close", "Schließen", "Stäng", "fermer", "Kapat"},
-    /* 274 */
+    /* 289 */
     {"Please enter a device or a network address.",
      "Bitte ein Gerät oder eine Netzadresse angeben.", "Ange en enhet eller en nätverksadress.",
      "Veuillez indiquer un périphérique ou une adresse réseau.",
      "Lütfen bir cihaz veya ağ adresi girin."},
-    /* 275 */
+    /* 290 */
     {"No valid network address (tcp://HOST:PORT or rfc2217://HOST:PORT)",
      "Keine gültige Netzadresse (tcp://HOST:PORT oder rfc2217://HOST:PORT)",
      "Ingen giltig nätverksadress (tcp://HOST:PORT eller rfc2217://HOST:PORT)",
      "Adresse réseau non valide (tcp://HOST:PORT ou rfc2217://HOST:PORT)",
      "Geçerli bir ağ adresi değil (tcp://HOST:PORT veya rfc2217://HOST:PORT)"},
-    /* 276 */
+    /* 291 */
     {"Not a full device path", "Kein vollständiger Gerätepfad", "Ingen fullständig enhetssökväg",
      "Chemin de périphérique incomplet", "Tam bir cihaz yolu değil"},
-    /* 277 */
+    /* 292 */
     {"The read timeout must be a whole number from 30 to 800 ms, or empty for 30 ms",
      "Das Lese-Timeout muss eine ganze Zahl von 30 bis 800 ms sein, oder leer für 30 ms",
      "Lästidsgränsen måste vara ett heltal från 30 till 800 ms, eller tom för 30 ms",
      "Le délai de lecture doit être un nombre entier de 30 à 800 ms, ou vide pour 30 ms",
      "Okuma zaman aşımı 30 ile 800 ms arasında bir tam sayı olmalı ya da 30 ms için boş kalmalı"},
-    /* 278 */
+    /* 293 */
     {"This port belongs to a running simulated dimmer; stop the dimmer first",
      "Dieser Port gehört einem laufenden simulierten Dimmer; erst den Dimmer beenden",
      "Porten tillhör en simulerad dimmer som körs; stoppa dimmern först",
      "Ce port appartient à un variateur simulé en marche ; arrêter d'abord le variateur",
      "Bu port çalışan bir simüle edilmiş dimmer'a ait; önce dimmer'ı durdurun"},
-    /* 279 */
+    /* 294 */
     {"Assignment not saved", "Zuordnung nicht gespeichert", "Tilldelningen sparades inte",
      "Attribution non enregistrée", "Atama kaydedilmedi"},
-    /* 280 */
+    /* 295 */
     {"measuring …", "Messung läuft …", "Mäter …", "mesure en cours …", "Ölçülüyor …"},
-    /* 281 */
+    /* 296 */
     {"round trip: ", "Umlaufzeit: ", "Svarstid: ", "aller-retour : ", "Gidiş-dönüş: "},
-    /* 282 */
+    /* 297 */
     {"proposed read timeout: ", "vorgeschlagenes Lese-Timeout: ", "föreslagen lästidsgräns: ",
      "délai de lecture proposé : ", "önerilen okuma zaman aşımı: "},
-    /* 283 */
+    /* 298 */
     {"no connection, error number: ", "Keine Verbindung, Fehlernummer: ",
      "Ingen anslutning, felnummer: ", "pas de connexion, numéro d'erreur : ",
      "Bağlantı yok, hata numarası: "},
-    /* 284 */
+    /* 299 */
     {"If the dimmer does not answer, \"COM Data-Error!\" comes after ",
      "Antwortet der Dimmer nicht, kommt \"COM Data-Error!\" nach ",
      "Om dimmern inte svarar kommer \"COM Data-Error!\" efter ",

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "core/link/com_port_device.h"
 #include "core/link/port_entries.h"
 
 namespace q6 {
@@ -68,7 +69,7 @@ PortEntry ParsePortEntry(std::string_view text) {
 }
 
 fs::path PortEntryPath(const fs::path& pathSetup, const std::string& portName) {
-  return pathSetup / "ports" / portName;
+  return pathSetup / "ports" / PortEntryFileName(portName);
 }
 
 PortEntry ResolvePort(const std::string& portName, const fs::path& pathSetup) {

@@ -16,23 +16,23 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 // The widest column last, where the window's width goes.
-constexpr std::array kDeviceHeadings = {254, 256, 255};
-constexpr std::array kPortHeadings = {267, 269, 268};
-constexpr int kRowNoDevices = 257;
-constexpr int kRowBuiltIn = 270;
-constexpr int kRowSimulated = 271;
-constexpr int kRowUnreadable = 272;
-constexpr int kRowNoDevice = 274;
-constexpr int kRowBadNetworkAddress = 275;
-constexpr int kRowBadDevice = 276;
-constexpr int kRowBadReadTimeout = 277;
-constexpr int kRowSimulatorRunning = 278;
-constexpr int kRowNotSaved = 279;
-constexpr int kRowMeasuring = 280;
-constexpr int kRowRoundTrip = 281;
-constexpr int kRowProposal = 282;
-constexpr int kRowNoConnection = 283;
-constexpr int kRowSilentDimmer = 284;
+constexpr std::array kDeviceHeadings = {269, 271, 270};
+constexpr std::array kPortHeadings = {282, 284, 283};
+constexpr int kRowNoDevices = 272;
+constexpr int kRowBuiltIn = 285;
+constexpr int kRowSimulated = 286;
+constexpr int kRowUnreadable = 287;
+constexpr int kRowNoDevice = 289;
+constexpr int kRowBadNetworkAddress = 290;
+constexpr int kRowBadDevice = 291;
+constexpr int kRowBadReadTimeout = 292;
+constexpr int kRowSimulatorRunning = 293;
+constexpr int kRowNotSaved = 294;
+constexpr int kRowMeasuring = 295;
+constexpr int kRowRoundTrip = 296;
+constexpr int kRowProposal = 297;
+constexpr int kRowNoConnection = 298;
+constexpr int kRowSilentDimmer = 299;
 
 }  // namespace
 
@@ -76,7 +76,7 @@ TPortForm::TPortForm(PlatformServices& platform, TextLookup text)
   setVisible(false);
 }
 
-void TPortForm::Open(const std::string& pathSetup, const std::string& portName) {
+void TPortForm::Open(const fs::path& pathSetup, const std::string& portName) {
   meter_.Stop();
   pathSetup_ = pathSetup;
   LbMessung.setCaption({});
@@ -86,7 +86,7 @@ void TPortForm::Open(const std::string& pathSetup, const std::string& portName) 
   LoadEntry();
 }
 
-std::string TPortForm::TargetText(const std::string& pathSetup, const std::string& portName) const {
+std::string TPortForm::TargetText(const fs::path& pathSetup, const std::string& portName) const {
   return TargetText(DescribePort(pathSetup, portName));
 }
 

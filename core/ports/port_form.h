@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -26,9 +27,9 @@ class TPortForm : public Form {
 
   // Fills the window before it is shown: the devices there now, every port's assignment, and
   // the entry of `portName` ready to be changed.
-  void Open(const std::string& pathSetup, const std::string& portName);
+  void Open(const std::filesystem::path& pathSetup, const std::string& portName);
   // Where `portName` leads, as the window and the main window's status bar tell it.
-  std::string TargetText(const std::string& pathSetup, const std::string& portName) const;
+  std::string TargetText(const std::filesystem::path& pathSetup, const std::string& portName) const;
   // The texts that are no caption, again in the program's language.
   void ShowTexts();
 
@@ -77,7 +78,7 @@ class TPortForm : public Form {
   PlatformServices& platform_;
   TextLookup text_;
   RoundTripMeter meter_;
-  std::string pathSetup_;
+  std::filesystem::path pathSetup_;
   std::vector<SerialDevice> devices_;
 };
 

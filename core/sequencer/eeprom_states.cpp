@@ -12,9 +12,6 @@ constexpr std::uint32_t kEepromWriteLength = 366;
 // Copies between the images take one row past the words read.
 constexpr std::size_t kCopiedRows = kEepImageReadWords + 1;
 
-// The fixed set of words every write sends: 0x0110 ends the second group and starts the third,
-// so it goes out twice.
-constexpr EepWordRange kWrittenRanges[] = {{0x001C, 0x006E}, {0x0100, 0x0110}, {0x0110, 0x0120}};
 constexpr std::uint16_t kCommandWord = 0x006C;
 constexpr std::uint16_t kTakeOverEeprom = 2;
 
@@ -59,7 +56,7 @@ void TForm1::EepWrite() {
   StopTimer();
   ShowEepWriteImage();
   std::uint16_t slot = 0;
-  for (const auto& [first, last] : kWrittenRanges) {
+  for (const auto& [first, last] : kSettingsWriteRanges) {
     for (std::uint32_t address = first; address <= last; address += 2, ++slot) {
       const auto word = static_cast<std::uint16_t>(address);
       send_sio(link, *Ths, SioState, kSendWriteEepromWord, word,

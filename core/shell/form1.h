@@ -155,6 +155,9 @@ class TForm1 : public Form {
   void CbComPortChange();
   void uC_read_btClick();
   void uC_send_btClick();
+  // Closes the port and its worker, then takes the window offline; the port is opened again at
+  // the next switch-on.
+  void ClosePortAndGoOffline();
 
   // --- port assignment (ports/) ---
   void MpPortZuordnungClick();
@@ -188,6 +191,8 @@ class TForm1 : public Form {
   TMessage Msg;
   LinkState link;
   RamImage RamRData{};
+  // RAM blocks taken over since the start, so a front-end can follow each poll.
+  std::uint32_t RamRepliesStored = 0;
   EepImage EepRData{};
   EepImage EepWData{};
   std::unique_ptr<TSio> Ths;
@@ -248,9 +253,6 @@ class TForm1 : public Form {
   // Where a switch-on or a request starts: a log-on on the open port, or opening it first when
   // there is none or it has broken.
   int FirstState() const;
-  // Closes the port and its worker, then takes the window offline; the port is opened again at
-  // the next switch-on.
-  void ClosePortAndGoOffline();
   // A settings write whose transfer broke off, kept over the offline period for the next read.
   void KeepInterruptedWrite();
   // Brings a kept write back into the controls after a read of its dimmer; false when none is.

@@ -85,6 +85,14 @@ TEST_F(DimmerFirmware, CommandBitsActAndAreAcknowledged) {
   EXPECT_EQ(dimmer.ramWord(0x006C), 0);
 }
 
+TEST(DimmerFault, LostWordKeepsTheOldNominalVoltageAndTakesEveryOtherWord) {
+  Dimmer dimmer{DefaultEepromImage(), Fault::LostWord, kMondayEvening, Clock::time_point{}};
+  dimmer.writeEepromWord(0x004C, 2400);
+  dimmer.writeEepromWord(0x0042, 2390);
+  EXPECT_EQ(dimmer.eepromWord(0x004C), 2300);
+  EXPECT_EQ(dimmer.eepromWord(0x0042), 2390);
+}
+
 TEST_F(DimmerFirmware, OperatingHoursCountAndTheReductionFollowsTheProfile) {
   const auto hours = [&](std::uint16_t address) {
     return dimmer.ramWord(static_cast<std::uint16_t>(address + 2)) << 16 | dimmer.ramWord(address);

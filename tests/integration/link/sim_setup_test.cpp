@@ -51,16 +51,17 @@ TEST(EepromImage, SurvivesItsTextFormAndRejectsGarbage) {
 
 TEST(Options, ParsesEveryOptionAndRejectsMistakes) {
   const fs::path fallback = "/cfg/Tessaro GmbH/quenDARIS 6.1";
-  const ParsedOptions full =
-      ParseOptions({"--com", "COM12", "--fault", "block-sum", "--wire-baud", "38400",
-                    "--read-timeout", "300", "--eeprom", "e.txt", "--setup-dir", "/s"},
-                   fallback);
+  const ParsedOptions full = ParseOptions(
+      {"--com", "COM12", "--fault", "block-sum", "--wire-baud", "38400", "--read-timeout", "300",
+       "--eeprom", "e.txt", "--record", "r.bin", "--setup-dir", "/s"},
+      fallback);
   ASSERT_TRUE(full.options) << full.error;
   EXPECT_EQ(full.options->portName, "COM12");
   EXPECT_EQ(full.options->fault, Fault::BlockSum);
   EXPECT_EQ(full.options->wireBaud, 38400);
   EXPECT_EQ(full.options->readTimeout, 300);
   EXPECT_EQ(full.options->eepromFile, "e.txt");
+  EXPECT_EQ(full.options->recordFile, "r.bin");
   EXPECT_EQ(full.options->setupDir, "/s");
 
   const ParsedOptions none = ParseOptions({}, fallback);
@@ -69,6 +70,7 @@ TEST(Options, ParsesEveryOptionAndRejectsMistakes) {
   EXPECT_EQ(none.options->setupDir, fallback);
   EXPECT_EQ(none.options->wireBaud, 0);
   EXPECT_EQ(none.options->readTimeout, kVirtualLineReadTimeout);
+  EXPECT_TRUE(none.options->recordFile.empty());
 
   for (const auto& bad : std::vector<std::vector<std::string>>{{"--com", "COM33"},
                                                                {"--com", "ttyS0"},
@@ -78,6 +80,7 @@ TEST(Options, ParsesEveryOptionAndRejectsMistakes) {
                                                                {"--read-timeout", "801"},
                                                                {"--read-timeout", "1s"},
                                                                {"--eeprom"},
+                                                               {"--record"},
                                                                {"--verbose", "1"}}) {
     const ParsedOptions parsed = ParseOptions(bad, fallback);
     EXPECT_FALSE(parsed.options) << bad[0];
@@ -108,9 +111,10 @@ TEST(Options, ListenTakesAPortAndOptionallyAnAddressLoopbackByDefault) {
 
 TEST(Options, HelpDocumentsEveryOptionAndFault) {
   const std::string help = HelpText("/cfg/x");
-  for (const char* word : {"--com", "--listen", "--fault", "--wire-baud", "--eeprom", "--setup-dir",
-                           "--help", "/cfg/x", "silent", "logon", "echo", "block-sum",
-                           "old-hardware", "wrong-id", "wrong-protocol"}) {
+  for (const char* word :
+       {"--com", "--listen", "--fault", "--wire-baud", "--eeprom", "--record", "--setup-dir",
+        "--help", "/cfg/x", "silent", "logon", "echo", "block-sum", "old-hardware", "wrong-id",
+        "wrong-protocol", "lost-word"}) {
     EXPECT_NE(help.find(word), std::string::npos) << word;
   }
 }

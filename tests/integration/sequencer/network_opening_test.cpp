@@ -13,6 +13,7 @@
 #include "core/files/file_path.h"
 #include "core/language/caption_rows.h"
 #include "core/link/forwarding_port.h"
+#include "core/link/port_names.h"
 #include "support/in_process_program.h"
 
 namespace q6 {
@@ -92,9 +93,9 @@ class NetworkOpeningTest : public test::InProcessProgramTest {
     platform.makePort = [this] {
       return std::make_unique<HeldOpeningPort>(dimmer->CreatePort(), gate);
     };
-    const auto ports = std::filesystem::path(FilePath(form().PathSetup)) / "ports";
-    std::filesystem::create_directories(ports);
-    std::ofstream(ports / "COM1") << "rfc2217://cabinet-7.example:4001\nread-timeout=200\n";
+    const auto entry = PortEntryPath(FilePath(form().PathSetup), "COM1");
+    std::filesystem::create_directories(entry.parent_path());
+    std::ofstream(entry) << "rfc2217://cabinet-7.example:4001\nread-timeout=200\n";
   }
   // Switches on and runs the tick that begins the opening.
   void beginOpening() {

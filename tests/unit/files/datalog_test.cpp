@@ -167,7 +167,11 @@ TEST_F(DatalogTest, AnUnwritableFileLosesSamplesWithOneMessageAndKeepsTheHeaderD
   EXPECT_EQ(form.RamRData[0].Value, 7);
   ASSERT_EQ(platform.messages.size(), 1U) << "once, not at every sample";
   EXPECT_NE(platform.messages[0].find(blocked), std::string::npos);
-  EXPECT_NE(platform.messages[0].find(std::strerror(ENOTDIR)), std::string::npos);
+  // A folder that is a file: POSIX says so, Windows finds no such folder.
+  const std::string& message = platform.messages[0];
+  EXPECT_TRUE(message.find(std::strerror(ENOTDIR)) != std::string::npos ||
+              message.find(std::strerror(ENOENT)) != std::string::npos)
+      << message;
   EXPECT_FALSE(form.no_head);
 
   form.PathDatalog = log;

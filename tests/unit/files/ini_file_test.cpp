@@ -98,7 +98,8 @@ TEST(IniFile, ReadsWindows1252Utf8AndUtf16WithByteOrderMarks) {
 
 TEST(IniFile, AUtf16FileHoldingANulCharacterIsNoTextFile) {
   test::TempDir dir;
-  const auto path = dir.path() / "nul.ini";
+  // Not "nul.ini": Windows keeps that name for its null device.
+  const auto path = dir.path() / "holds-nul.ini";
   std::ofstream(path, std::ios::binary)
       << test::Utf16Bytes(std::u16string(u"[Option]\r\nCom=CO\0M1\r\n", 20), std::endian::little);
   const auto loaded = LoadIniFile(path);

@@ -44,8 +44,9 @@ TEST(NetworkAddressText, AnythingElseIsNoNetworkAddress) {
 // The entry's format stays: the address on the first line, the read timeout on its own.
 TEST(NetworkAddressText, APortEntryLeadsToItWithItsReadTimeout) {
   test::TempDir dir;
-  std::filesystem::create_directories(dir.path() / "ports");
-  std::ofstream(dir.path() / "ports" / "COM4") << "rfc2217://10.1.2.3:2001\nread-timeout=150\n";
+  const auto file = PortEntryPath(dir.path(), "COM4");
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream(file) << "rfc2217://10.1.2.3:2001\nread-timeout=150\n";
   const PortEntry entry = ResolvePort("COM4", dir.path());
   EXPECT_EQ(entry.device, "rfc2217://10.1.2.3:2001");
   EXPECT_EQ(entry.readTimeout, 150);

@@ -90,8 +90,9 @@ TEST_F(Sio, TransfersWaitForEachAnswerAsLongAsThePortEntrySays) {
     test::TempDir dir;
     pathSetup = dir.path();
     if (c.entry) {
-      std::filesystem::create_directories(dir.path() / "ports");
-      std::ofstream(dir.path() / "ports" / "COM3") << c.entry;
+      const auto entry = PortEntryPath(dir.path(), "COM3");
+      std::filesystem::create_directories(entry.parent_path());
+      std::ofstream(entry) << c.entry;
     }
     auto sio = Open();
     ASSERT_TRUE(sio);
