@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <filesystem>
+
+#include "core/ports/device_path.h"
 
 namespace q6 {
 namespace {
@@ -26,9 +27,7 @@ PortInput::Fault ReadDevice(std::string_view device) {
   const bool network = device.find("://") != std::string_view::npos;
   const auto fault = network ? PortInput::Fault::BadNetworkAddress : PortInput::Fault::BadDevice;
   if (HasControlCharacter(device)) return fault;
-  // A relative path would depend on the folder the program happens to start in.
-  const bool valid = network ? ParseNetworkAddress(device).has_value()
-                             : std::filesystem::path(device).is_absolute();
+  const bool valid = network ? ParseNetworkAddress(device).has_value() : IsFullDevicePath(device);
   return valid ? PortInput::Fault::None : fault;
 }
 

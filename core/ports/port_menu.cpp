@@ -1,3 +1,4 @@
+#include "core/files/file_path.h"
 #include "core/shell/form1.h"
 
 namespace q6 {
@@ -6,7 +7,7 @@ constexpr std::size_t kPortPanel = 1;
 }  // namespace
 
 void TForm1::MpPortZuordnungClick() {
-  portForm_.Open(PathSetup, comm.CbComPort.text());
+  portForm_.Open(FilePath(PathSetup), comm.CbComPort.text());
   platform_.dialogs.ShowModal(portForm_);
 }
 
@@ -25,7 +26,7 @@ void TForm1::ShowPortTarget() {
   if (PathSetup.empty()) return;
   const std::string portName = comm.CbComPort.text();
   frame.SbInfo.setPanelText(kPortPanel,
-                            portName + " → " + portForm_.TargetText(PathSetup, portName));
+                            portName + " → " + portForm_.TargetText(FilePath(PathSetup), portName));
 }
 
 }  // namespace q6

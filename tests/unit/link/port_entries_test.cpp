@@ -28,7 +28,7 @@ class PortEntries : public testing::Test {
     return WritePortEntry(setup, port, entry, present);
   }
   PortEntryChange remove(const std::string& port) { return RemovePortEntry(setup, port, present); }
-  fs::path entryFile(const std::string& port) const { return setup / "ports" / port; }
+  fs::path entryFile(const std::string& port) const { return PortEntryPath(setup, port); }
   void writeFile(const std::string& port, const std::string& text) {
     fs::create_directories(setup / "ports");
     std::ofstream(entryFile(port), std::ios::binary) << text;

@@ -42,11 +42,11 @@ class PortFormTest : public ::testing::Test {
   }
   void writeEntry(const std::string& port, const std::string& text) {
     fs::create_directories(setup() / "ports");
-    std::ofstream(setup() / "ports" / port, std::ios::binary) << text;
+    std::ofstream(PortEntryPath(setup(), port), std::ios::binary) << text;
   }
   std::string entryText(const std::string& port) {
     std::ostringstream text;
-    text << std::ifstream(setup() / "ports" / port, std::ios::binary).rdbuf();
+    text << std::ifstream(PortEntryPath(setup(), port), std::ios::binary).rdbuf();
     return text.str();
   }
 
@@ -54,6 +54,10 @@ class PortFormTest : public ::testing::Test {
   PlatformServices services;
   Application app;
   TForm1& form;
+  // Full paths on every system, as a device must be.
+  const std::string adapter = (platform.dir.path() / "ttyUSB0").string();
+  const std::string stableAdapter =
+      (platform.dir.path() / "serial" / "by-id" / "usb-FTDI-if00-port0").string();
 };
 
 TEST_F(PortFormTest, OpensFromTheOptionsMenuWithTheDevicesThereNow) {
@@ -90,37 +94,28 @@ TEST_F(PortFormTest, AssignsDevicesAndNetworkPortsThatOpeningReadsBack) {
   open();
   struct Case {
     int port;
-    const char* device;
+    std::string typed;
     const char* readTimeout;
-    PortEntry entry;
-    const char* shown;
+    std::string device;
+    int timeout;
   };
-  for (const auto& [port, device, readTimeout, entry, shown] : {
-           Case{3, "/dev/ttyUSB0", "", {.device = "/dev/ttyUSB0"}, "COM3 | 30 | /dev/ttyUSB0"},
-           Case{4,
-                " /dev/serial/by-id/usb-FTDI-if00-port0 ",
-                "",
-                {.device = "/dev/serial/by-id/usb-FTDI-if00-port0"},
-                "COM4 | 30 | /dev/serial/by-id/usb-FTDI-if00-port0"},
-           Case{5,
-                "tcp://cabinet-7.lighting.example:4001",
-                "100",
-                {.device = "tcp://cabinet-7.lighting.example:4001", .readTimeout = 100},
-                "COM5 | 100 | tcp://cabinet-7.lighting.example:4001"},
-           Case{32,
-                "rfc2217://10.20.0.17:2217",
-                " 200 ",
-                {.device = "rfc2217://10.20.0.17:2217", .readTimeout = 200},
-                "COM32 | 200 | rfc2217://10.20.0.17:2217"},
-       }) {
+  const std::vector<Case> cases = {
+      {3, adapter, "", adapter, 0},
+      {4, " " + stableAdapter + " ", "", stableAdapter, 0},
+      {5, "tcp://cabinet-7.lighting.example:4001", "100", "tcp://cabinet-7.lighting.example:4001",
+       100},
+      {32, "rfc2217://10.20.0.17:2217", " 200 ", "rfc2217://10.20.0.17:2217", 200},
+  };
+  for (const auto& [port, typed, readTimeout, device, timeout] : cases) {
     SCOPED_TRACE(device);
     choosePort(port);
-    type(device, readTimeout);
+    type(typed, readTimeout);
     ports().BtZuordnen.click();
     const std::string name = "COM" + std::to_string(port);
+    const PortEntry entry{.device = device, .readTimeout = timeout};
     EXPECT_EQ(ResolvePort(name, setup()), entry);
     EXPECT_EQ(entryText(name), PortEntryText(entry));
-    EXPECT_EQ(row(port), shown);
+    EXPECT_EQ(row(port), name + " | " + std::to_string(timeout ? timeout : 30) + " | " + device);
     EXPECT_TRUE(ports().BtEntfernen.enabled());
   }
   EXPECT_TRUE(platform.messages.empty()) << ::testing::PrintToString(platform.messages);
@@ -158,7 +153,7 @@ TEST_F(PortFormTest, RefusesWhatNoEntryCanHoldAndSaysWhy) {
     type(device, readTimeout);
     ports().BtZuordnen.click();
     EXPECT_EQ(platform.messages, std::vector<std::string>{message});
-    EXPECT_FALSE(fs::exists(setup() / "ports" / "COM6"));
+    EXPECT_FALSE(fs::exists(PortEntryPath(setup(), "COM6")));
   }
 }
 
@@ -172,7 +167,7 @@ TEST_F(PortFormTest, RemovingGivesThePortItsBuiltInDeviceBack) {
   EXPECT_EQ(ports().EdLeseTimeout.text(), "300");
   ASSERT_TRUE(ports().BtEntfernen.enabled());
   ports().BtEntfernen.click();
-  EXPECT_FALSE(fs::exists(setup() / "ports" / "COM2"));
+  EXPECT_FALSE(fs::exists(PortEntryPath(setup(), "COM2")));
   EXPECT_EQ(row(2), "COM2 | 30 | " + ComPortDevice("COM2", 2) + " (Standard)");
   EXPECT_EQ(ports().EdGeraet.text(), "");
   EXPECT_FALSE(ports().BtEntfernen.enabled());
@@ -188,7 +183,7 @@ TEST_F(PortFormTest, ARunningSimulatedDimmersPortIsLeftAlone) {
   ports().StgPorts.pickRow(1);
   for (Button* button : {&ports().BtZuordnen, &ports().BtEntfernen}) {
     platform.messages.clear();
-    type("/dev/ttyUSB0");
+    type(adapter);
     button->click();
     EXPECT_EQ(platform.messages,
               std::vector<std::string>{"Dieser Port gehört einem laufenden simulierten Dimmer; "
@@ -201,7 +196,7 @@ TEST_F(PortFormTest, ARunningSimulatedDimmersPortIsLeftAlone) {
   platform.messages.clear();
   ports().BtZuordnen.click();
   EXPECT_TRUE(platform.messages.empty());
-  EXPECT_EQ(ResolvePort("COM1", setup()), (PortEntry{.device = "/dev/ttyUSB0"}));
+  EXPECT_EQ(ResolvePort("COM1", setup()), (PortEntry{.device = adapter}));
 }
 
 TEST_F(PortFormTest, ASimulatedDimmerOnTheNetworkRunsWhileItsPortTakesConnections) {
@@ -211,13 +206,13 @@ TEST_F(PortFormTest, ASimulatedDimmerOnTheNetworkRunsWhileItsPortTakesConnection
   };
   open();
   choosePort(4);
-  type("/dev/ttyUSB0");
+  type(adapter);
   ports().BtZuordnen.click();
   EXPECT_EQ(platform.messages.size(), 1U);
   EXPECT_EQ(ResolvePort("COM4", setup()).device, "tcp://127.0.0.1:4001");
   platform.serial.answer = nullptr;
   ports().BtZuordnen.click();
-  EXPECT_EQ(ResolvePort("COM4", setup()).device, "/dev/ttyUSB0");
+  EXPECT_EQ(ResolvePort("COM4", setup()).device, adapter);
 }
 
 TEST_F(PortFormTest, AFailedWriteIsReported) {
@@ -225,7 +220,7 @@ TEST_F(PortFormTest, AFailedWriteIsReported) {
   std::ofstream(setup() / "ports") << "";
   open();
   choosePort(3);
-  type("/dev/ttyUSB0");
+  type(adapter);
   ports().BtZuordnen.click();
   ASSERT_EQ(platform.messages.size(), 1U);
   EXPECT_EQ(platform.messages[0].rfind("Zuordnung nicht gespeichert: ", 0), 0U)
@@ -306,11 +301,11 @@ TEST_F(PortFormTest, ChangingTheOpenPortsEntryClosesItForTheNextSwitchOn) {
   form.sio_active = true;
   open();
   choosePort(4);
-  type("/dev/ttyUSB1");
+  type("tcp://10.20.0.17:4001");
   ports().BtZuordnen.click();
   EXPECT_TRUE(form.sio_active) << "another port's entry leaves the open port alone";
   choosePort(3);
-  type("/dev/ttyUSB0");
+  type(adapter);
   ports().BtZuordnen.click();
   EXPECT_FALSE(form.sio_active);
   EXPECT_FALSE(form.sio_started);
