@@ -2,6 +2,8 @@
 #include "core/shell/application.h"
 #include "platform/instance/single_instance.h"
 #include "platform/serial/qt_executor.h"
+#include "platform/serial/serial_devices.h"
+#include "platform/serial/tcp_network_probe.h"
 #include "platform/shell/qt_platform.h"
 #include "platform/signals/termination_signals.h"
 #include "platform/system/system_adapters.h"
@@ -36,7 +38,10 @@ int main(int argc, char* argv[]) {
   q6::QtExecutor executor(windows.main());
   q6::ShellFolders& folders = *system.folders;
   q6::SerialPortFactory& ports = *system.ports;
-  q6::PlatformServices services{folders, screen, dialogs, clock, locale, ports, executor};
+  q6::SystemSerialDevices devices;
+  q6::TcpNetworkProbe network;
+  q6::PlatformServices services{folders, screen,   dialogs, clock,  locale,
+                                ports,   executor, devices, network};
 
   q6::Application app(services);
   q6::ui::WindowBindings bindings(windows, app);

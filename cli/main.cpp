@@ -11,6 +11,8 @@
 #include "cli/session.h"
 #include "cli/standard_error.h"
 #include "platform/serial/qt_executor.h"
+#include "platform/serial/serial_devices.h"
+#include "platform/serial/tcp_network_probe.h"
 #include "platform/shell/qt_platform.h"
 #include "platform/signals/termination_signals.h"
 #include "platform/system/system_adapters.h"
@@ -40,8 +42,11 @@ int main(int argc, char* argv[]) {
   cli::TerminalDialogs dialogs(terminal);
   QObject userInterfaceThread;
   QtExecutor executor(userInterfaceThread);
-  PlatformServices services{*system.folders, screen,        dialogs, clock,
-                            locale,          *system.ports, executor};
+  // The port window is the window's alone; the services are whole all the same.
+  SystemSerialDevices devices;
+  TcpNetworkProbe network;
+  PlatformServices services{*system.folders, screen,   dialogs, clock,  locale,
+                            *system.ports,   executor, devices, network};
 
   Application app(services);
   cli::Session session(app, dialogs, terminal, std::cout, clock, *parsed.invocation);

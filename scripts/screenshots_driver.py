@@ -2,10 +2,12 @@
 """Drives the running quendaris6 through AT-SPI, as a user would, and photographs each step.
 
 Called by scripts/screenshots inside its own display and session bus; argv: the output folder
-and the scene: "tabs" (every tab against a healthy dimmer, at the highest access level) or
-"message" (the message a dimmer that never answers brings).
+and the scene: "tabs" (every tab against a healthy dimmer, at the highest access level),
+"message" (the message a dimmer that never answers brings) or "ports-de" / "ports-en" (the port
+assignment window after assigning an adapter and a device server's port, in German or English).
 """
 
+import os
 import subprocess
 import sys
 import time
@@ -105,9 +107,89 @@ def tabs_scene(app):
         shoot(f"tab-{slug}", window_id("Visualisierung"))
 
 
+PORT_WINDOW = {
+    "de": {"menu": "COM-Ports zuordnen", "device": "Gerät oder Netzadresse:",
+           "measure": "Umlaufzeit messen", "assign": "Zuordnen",
+           "measured": "Umlaufzeit: "},
+    "en": {"menu": "assign COM ports", "device": "device or network address:",
+           "measure": "measure round trip", "assign": "assign",
+           "measured": "round trip: "},
+}
+ADAPTER = "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0"
+
+
+def click(node):
+    """Clicks the middle of the control with the mouse, as the user does."""
+    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    subprocess.run(["xdotool", "mousemove", "--sync", str(box.x + box.width // 2),
+                    str(box.y + box.height // 2), "click", "1"], check=True)
+    time.sleep(0.5)  # the program has taken the click before the next key
+
+
+def type_into(field, text):
+    """Types into an empty field as the user does, so the field tells the program of every key."""
+    click(field)
+    subprocess.run(["xdotool", "type", "--delay", "20", text], check=True)
+    wait_for(f"'{text}' in " + field.name, lambda: field.queryText().getText(0, -1) == text)
+    time.sleep(1.0)  # the field's text has reached the window model too
+
+
+def choose_port(window, number):
+    """Picks the port's row in the list of assignments, which chooses the port."""
+    click(wait_for(f"the row of COM{number}", lambda: find(window, "table cell", f"COM{number}")))
+
+
+def press_button(window, name):
+    """Presses the button as it is now: a button that changed its state may be a new object."""
+    def pressed():
+        window.clearCache()
+        try:
+            press(find(window, "push button", name))
+            return True
+        except GLib.GError:
+            return False
+    wait_for("the button " + name, pressed)
+
+
+def assign(window, words, device):
+    """Assigns the port chosen; a pressed button is let go a moment later."""
+    press_button(window, words["assign"])
+
+    def shown():
+        window.clearCache()
+        return find(window, "table cell", device)
+    wait_for("the assignment of " + device, shown)
+
+
+def ports_scene(app, language):
+    """COM1 and COM4 are simulated dimmers (a terminal and a TCP port); the user gives COM3 a USB
+    adapter by its stable name and COM5 a device server on this PC, its timeout measured."""
+    words = PORT_WINDOW[language]
+    press_opening_dialog(wait_for("the menu item " + words["menu"],
+                                  lambda: find(app, "menu item", words["menu"])))
+    window = wait_for("the port window", lambda: find(app, "dialog", words["menu"]))
+    time.sleep(1.0)  # the window manager has placed it
+    choose_port(window, 3)
+    type_into(find(window, "text", words["device"]), ADAPTER)
+    assign(window, words, ADAPTER)
+    entries = os.path.join(os.environ["XDG_CONFIG_HOME"], "Tessaro GmbH", "quenDARIS 6.1", "ports")
+    with open(os.path.join(entries, "COM4"), encoding="utf-8") as entry:
+        server = entry.readline().strip()
+    choose_port(window, 5)
+    type_into(find(window, "text", words["device"]), server)
+    press_button(window, words["measure"])
+    wait_for("the round trip", lambda: pyatspi.findDescendant(
+        window, lambda n: n is not None and n.getRoleName() == "label"
+        and n.name.startswith(words["measured"])))
+    assign(window, words, server)
+    shoot(f"port-dialog-{language}", window_id(words["menu"]))
+
+
 def main():
     app = wait_for("quendaris6 on the accessibility bus", application)
-    {"tabs": tabs_scene, "message": message_scene}[SCENE](app)
+    scenes = {"tabs": tabs_scene, "message": message_scene,
+              "ports-de": lambda a: ports_scene(a, "de"), "ports-en": lambda a: ports_scene(a, "en")}
+    scenes[SCENE](app)
 
 
 if __name__ == "__main__":

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <thread>
 
+#include "core/link/port_entries.h"
 #include "sim/port_registration.h"
 
 namespace q6::sim {

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "core/link/port_names.h"
+
 namespace q6::sim {
 namespace {
 
@@ -23,7 +25,9 @@ bool IsComPort(const std::string& name) {
 
 std::optional<int> ParseBaud(const std::string& text) { return NumberWithin(text, 300, 4000000); }
 
-std::optional<int> ParseReadTimeout(const std::string& text) { return NumberWithin(text, 30, 800); }
+std::optional<int> ParseReadTimeout(const std::string& text) {
+  return NumberWithin(text, kReadTimeoutMin, kReadTimeoutMax);
+}
 
 // "PORT" or "ADDRESS:PORT", an IPv6 address in brackets.
 std::optional<ListenAddress> ParseListen(const std::string& text) {

@@ -5,7 +5,7 @@
 
 #include "core/files/atomic_file.h"
 #include "core/link/network_address.h"
-#include "core/link/port_names.h"
+#include "core/link/port_entries.h"
 #include "sim/tcp_endpoint.h"
 
 namespace q6::sim {
@@ -15,9 +15,8 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string EntryText(const std::string& device, int readTimeout) {
-  std::string text = device + "\n";
-  if (readTimeout > 0) text += "read-timeout=" + std::to_string(readTimeout) + "\n";
-  return text + kSimulatedEntryNote + "\n";
+  return PortEntryText({.device = device, .readTimeout = readTimeout}) +
+         std::string(kSimulatedEntryNote) + "\n";
 }
 
 // Left by a simulated dimmer that ended without removing it: its terminal is gone, or is this
@@ -41,14 +40,6 @@ bool Reachable(const std::string& device) {
   if (const auto address = ParseNetworkAddress(device)) return AcceptsConnections(*address);
   std::error_code code;
   return fs::exists(device, code);
-}
-
-std::string SimulatedEntryDevice(const fs::path& entry) {
-  std::error_code code;
-  if (!fs::is_regular_file(fs::symlink_status(entry, code))) return {};
-  const auto text = ReadWholeFile(entry);
-  if (!text || text->find(kSimulatedEntryNote) == std::string::npos) return {};
-  return ParsePortEntry(*text).device;
 }
 
 std::unique_ptr<PortRegistration> PortRegistration::Register(const fs::path& setupDir,

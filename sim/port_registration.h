@@ -32,13 +32,6 @@ class PortRegistration {
   std::string device_;
 };
 
-// The note that marks an entry as a simulated dimmer's.
-inline constexpr const char* kSimulatedEntryNote = "# quendaris-dimmer";
-
-// The device that a simulated dimmer's entry at `entry` leads to, or empty when the entry is
-// missing or somebody else's.
-std::string SimulatedEntryDevice(const std::filesystem::path& entry);
-
 // Whether a simulated dimmer's device is there: its terminal exists, or its TCP port takes
 // connections.
 bool Reachable(const std::string& device);

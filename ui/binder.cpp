@@ -263,7 +263,9 @@ void Binder::bind(Control& control, QObject* target) {
     }));
   if (control.kind() == ControlKind::Grid)
     target->installEventFilter(new EventForwarder(target, QEvent::Show, [this, &ref] {
-      if (ref.cellsWaiting) apply(ref, Property::Cells);
+      if (!ref.cellsWaiting) return;
+      apply(ref, Property::Cells);
+      apply(ref, Property::ItemIndex);
     }));
   // Spin fields change by their arrows only.
   if (control.kind() == ControlKind::SpinField)
@@ -443,6 +445,14 @@ void Binder::apply(Binding& binding, Property property) {
         binding.radios->setExclusive(true);
       } else if (auto* tabs = qobject_cast<QTabWidget*>(target)) {
         tabs->setCurrentIndex(static_cast<PageControl&>(control).activePage());
+      } else if (auto* table = qobject_cast<QTableWidget*>(target)) {
+        // The cell the user stands on stays where it is while its row is the picked one, or
+        // while it is a heading, which no pick names.
+        const auto& grid = static_cast<Grid&>(control);
+        if (grid.row() >= 0 && table->currentRow() != grid.row())
+          table->setCurrentCell(grid.row(), 0);
+        else if (grid.row() < 0 && table->currentRow() >= grid.fixedRows())
+          table->clearSelection();
       }
       break;
     case Property::Checked:
@@ -590,6 +600,17 @@ void Binder::connectUserActions(Binding& binding) {
       connect(static_cast<QTabWidget*>(target), &QTabWidget::currentChanged, this,
               [&control](int index) { static_cast<PageControl&>(control).setActivePage(index); });
       break;
+    case ControlKind::Grid: {
+      // A click picks a row again, the keys move the pick.
+      auto* table = static_cast<QTableWidget*>(target);
+      const auto pick = [&control](int row) { static_cast<Grid&>(control).pickRow(row); };
+      connect(table, &QTableWidget::cellClicked, this, [pick](int row, int) { pick(row); });
+      connect(table, &QTableWidget::currentCellChanged, this,
+              [pick](int row, int, int previousRow, int) {
+                if (row != previousRow) pick(row);
+              });
+      break;
+    }
     default:
       break;
   }

@@ -20,6 +20,7 @@
 #include "ui_form1.h"
 #include "ui_infofenst.h"
 #include "ui_lang_form.h"
+#include "ui_port_form.h"
 #include "ui_ts_dimmprofil.h"
 #include "ui_ts_eeprom.h"
 #include "ui_ts_entwicklung.h"
@@ -147,10 +148,17 @@ void DialogView::done(int result) {
 Windows::Windows()
     : infofenst_(new DialogView(&main_)),
       langForm_(new DialogView(&main_)),
+      portForm_(new DialogView(&main_)),
       infoUi_(std::make_unique<Ui::Infofenst>()),
-      langUi_(std::make_unique<Ui::lang_form>()) {
+      langUi_(std::make_unique<Ui::lang_form>()),
+      portUi_(std::make_unique<Ui::PortForm>()) {
   infoUi_->setupUi(infofenst_);
   langUi_->setupUi(langForm_);
+  portUi_->setupUi(portForm_);
+  portForm_->setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+  // The tables fit each column to its texts; the last, widest one takes the rest.
+  for (auto* table : {portUi_->StgGeraete, portUi_->StgPorts})
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   for (QDialog* dialog : {static_cast<QDialog*>(infofenst_), static_cast<QDialog*>(langForm_)}) {
     // A fixed dialog border: the windows keep the size their content asks for.
     dialog->layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -176,6 +184,7 @@ void Windows::showMain() {
 QDialog* Windows::dialogFor(const Form& form) {
   if (form.name() == infofenst_->objectName().toStdString()) return infofenst_;
   if (form.name() == langForm_->objectName().toStdString()) return langForm_;
+  if (form.name() == portForm_->objectName().toStdString()) return portForm_;
   return nullptr;
 }
 
@@ -183,15 +192,18 @@ WindowBindings::WindowBindings(Windows& windows, Application& app) : windows_(wi
   windows.main().attach(&app.form1());
   windows.infofenst().attach(&app.infofenst());
   windows.langForm().attach(&app.langForm());
+  windows.portForm().attach(&app.portForm());
   binders_.push_back(std::make_unique<Binder>(app.form1(), windows.main()));
   binders_.push_back(std::make_unique<Binder>(app.infofenst(), windows.infofenst()));
   binders_.push_back(std::make_unique<Binder>(app.langForm(), windows.langForm()));
+  binders_.push_back(std::make_unique<Binder>(app.portForm(), windows.portForm()));
 }
 
 WindowBindings::~WindowBindings() {
   windows_.main().attach(nullptr);
   windows_.infofenst().attach(nullptr);
   windows_.langForm().attach(nullptr);
+  windows_.portForm().attach(nullptr);
 }
 
 QStringList WindowBindings::problems() const {

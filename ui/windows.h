@@ -12,6 +12,7 @@ namespace Ui {
 class Form1;
 class Infofenst;
 class lang_form;
+class PortForm;
 }  // namespace Ui
 
 namespace q6::ui {
@@ -58,6 +59,7 @@ class Windows {
   MainWindowView& main() { return main_; }
   DialogView& infofenst() { return *infofenst_; }
   DialogView& langForm() { return *langForm_; }
+  DialogView& portForm() { return *portForm_; }
   QDialog* dialogFor(const Form& form);
   // Shows the main window centred, with a dialog the start-up opened on top of it.
   void showMain();
@@ -66,8 +68,10 @@ class Windows {
   MainWindowView main_;
   DialogView* infofenst_;
   DialogView* langForm_;
+  DialogView* portForm_;
   std::unique_ptr<Ui::Infofenst> infoUi_;
   std::unique_ptr<Ui::lang_form> langUi_;
+  std::unique_ptr<Ui::PortForm> portUi_;
 };
 
 // Every window bound to its model. Made before the models start, so the start-up shows; ends

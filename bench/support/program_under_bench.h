@@ -9,6 +9,8 @@
 #include "core/shell/application.h"
 #include "platform/serial/qt_executor.h"
 #include "platform/serial/qt_serial_port.h"
+#include "platform/serial/serial_devices.h"
+#include "platform/serial/tcp_network_probe.h"
 #include "platform/shell/qt_platform.h"
 #include "sim/dimmer_process.h"
 #include "ui/windows.h"
@@ -74,7 +76,10 @@ class ProgramUnderBench {
   platform::QtUserLocale locale_;
   LineWatch ports_;
   QtExecutor executor_{windows_.main()};
-  PlatformServices services_{folders_, screen_, dialogs_, clock_, locale_, ports_, executor_};
+  SystemSerialDevices devices_;
+  TcpNetworkProbe network_;
+  PlatformServices services_{folders_, screen_,   dialogs_, clock_,  locale_,
+                             ports_,   executor_, devices_, network_};
   Application app_{services_};
   ui::WindowBindings bindings_{windows_, app_};
   std::optional<sim::DimmerProcess> dimmer_;

@@ -115,6 +115,19 @@ constexpr std::array kCaptionRows = {
     CaptionRow{64, Info, "Label6"},
     CaptionRow{109, Info, "Label11"},
     CaptionRow{227, Info, "LbInfoGeraetenr"},
+    CaptionRow{267, Main, "MpPortZuordnung"},
+    CaptionRow{267, Ports, "PortForm"},
+    CaptionRow{268, Ports, "GbGeraete"},
+    CaptionRow{273, Ports, "BtSuchen"},
+    CaptionRow{274, Ports, "GbZuordnung"},
+    CaptionRow{275, Ports, "LbComName"},
+    CaptionRow{276, Ports, "LbGeraet"},
+    CaptionRow{277, Ports, "LbLeseTimeout"},
+    CaptionRow{278, Ports, "BtMessen"},
+    CaptionRow{279, Ports, "BtZuordnen"},
+    CaptionRow{280, Ports, "BtEntfernen"},
+    CaptionRow{281, Ports, "GbPorts"},
+    CaptionRow{288, Ports, "BtSchliessen"},
 };
 
 // Rows that caption one item of a radio group.

@@ -21,7 +21,9 @@ std::string TForm1::GetInfoString(int row) const {
 
 void TForm1::ApplyLanguage() {
   for (const auto& [row, window, name] : CaptionRows()) {
-    Form& target = window == LanguageWindow::Main ? static_cast<Form&>(*this) : infofenst_;
+    Form& target = window == LanguageWindow::Main   ? static_cast<Form&>(*this)
+                   : window == LanguageWindow::Info ? static_cast<Form&>(infofenst_)
+                                                    : static_cast<Form&>(portForm_);
     CaptionedControl* control =
         name == target.name() ? &target : target.findAs<CaptionedControl>(name);
     if (control) control->setCaption(GetInfoString(row));
@@ -32,6 +34,8 @@ void TForm1::ApplyLanguage() {
   ShowErrorGridHeadings();
   modes.Memo1.clear();
   comm.BtComActivate.setCaption(GetInfoString(sio_started ? kRowComStop : kRowComActivate));
+  portForm_.ShowTexts();
+  ShowPortTarget();
 }
 
 void TForm1::SelectLanguage(MenuItem& item, const char* code) {

@@ -549,6 +549,107 @@ const std::array<TextRow, kTextRows> kTextTable = {{
     /* 266 */
     {"Not saved: %1", "Nicht gespeichert: %1", "Inte sparat: %1", "Non enregistré : %1",
      "Kaydedilmedi: %1"},
+    /* 267 */
+    {"assign COM ports", "COM-Ports zuordnen", "Tilldela COM-portar", "attribuer les ports COM",
+     "COM portlarını ata"},
+    /* 268 */
+    {"serial devices found", "Gefundene serielle Geräte", "Hittade seriella enheter",
+     "périphériques série trouvés", "Bulunan seri cihazlar"},
+    /* 269 */
+    {"device", "Gerät", "Enhet", "périphérique", "Cihaz"},
+    /* 270 */
+    {"stable name", "Stabiler Name", "Beständigt namn", "nom stable", "Kalıcı ad"},
+    /* 271 */
+    {"description", "Beschreibung", "Beskrivning", "description", "Açıklama"},
+    /* 272 */
+    {"no serial devices found", "Keine seriellen Geräte gefunden", "Inga seriella enheter hittades",
+     "aucun périphérique série trouvé", "Seri cihaz bulunamadı"},
+    /* 273 */
+    {"search again", "Neu suchen", "Sök igen", "rechercher à nouveau", "Yeniden ara"},
+    /* 274 */
+    {"assignment", "Zuordnung", "Tilldelning", "attribution", "Atama"},
+    /* 275 */
+    {"COM port:", "COM-Port:", "COM-port:", "port COM :", "COM portu:"},
+    /* 276 */
+    {"device or network address:", "Gerät oder Netzadresse:", "Enhet eller nätverksadress:",
+     "périphérique ou adresse réseau :", "Cihaz veya ağ adresi:"},
+    /* 277 */
+    {"read timeout [ms]:", "Lese-Timeout [ms]:", "Lästidsgräns [ms]:", "délai de lecture [ms] :",
+     "Okuma zaman aşımı [ms]:"},
+    /* 278 */
+    {"measure round trip", "Umlaufzeit messen", "Mät svarstid", "mesurer l'aller-retour",
+     "Gidiş-dönüş süresini ölç"},
+    /* 279 */
+    {"assign", "Zuordnen", "Tilldela", "attribuer", "Ata"},
+    /* 280 */
+    {"remove assignment", "Zuordnung entfernen", "Ta bort tilldelning", "supprimer l'attribution",
+     "Atamayı kaldır"},
+    /* 281 */
+    {"current assignments", "Aktuelle Zuordnungen", "Aktuella tilldelningar",
+     "attributions actuelles", "Geçerli atamalar"},
+    /* 282 */
+    {"COM port", "COM-Port", "COM-port", "port COM", "COM portu"},
+    /* 283 */
+    {"leads to", "führt zu", "leder till", "mène à", "Hedef"},
+    /* 284 */
+    {"read timeout [ms]", "Lese-Timeout [ms]", "Lästidsgräns [ms]", "délai de lecture [ms]",
+     "Okuma zaman aşımı [ms]"},
+    /* 285 */
+    {"(built-in)", "(Standard)", "(inbyggd)", "(intégré)", "(yerleşik)"},
+    /* 286 */
+    {"(simulated dimmer)", "(simulierter Dimmer)", "(simulerad dimmer)", "(variateur simulé)",
+     "(simüle edilmiş dimmer)"},
+    /* 287 */
+    {"(entry cannot be read)", "(Eintrag nicht lesbar)", "(posten kan inte läsas)",
+     "(entrée illisible)", "(kayıt okunamıyor)"},
+    /* 288 */
+    {"close", "Schließen", "Stäng", "fermer", "Kapat"},
+    /* 289 */
+    {"Please enter a device or a network address.",
+     "Bitte ein Gerät oder eine Netzadresse angeben.", "Ange en enhet eller en nätverksadress.",
+     "Veuillez indiquer un périphérique ou une adresse réseau.",
+     "Lütfen bir cihaz veya ağ adresi girin."},
+    /* 290 */
+    {"No valid network address (tcp://HOST:PORT or rfc2217://HOST:PORT)",
+     "Keine gültige Netzadresse (tcp://HOST:PORT oder rfc2217://HOST:PORT)",
+     "Ingen giltig nätverksadress (tcp://HOST:PORT eller rfc2217://HOST:PORT)",
+     "Adresse réseau non valide (tcp://HOST:PORT ou rfc2217://HOST:PORT)",
+     "Geçerli bir ağ adresi değil (tcp://HOST:PORT veya rfc2217://HOST:PORT)"},
+    /* 291 */
+    {"Not a full device path", "Kein vollständiger Gerätepfad", "Ingen fullständig enhetssökväg",
+     "Chemin de périphérique incomplet", "Tam bir cihaz yolu değil"},
+    /* 292 */
+    {"The read timeout must be a whole number from 30 to 800 ms, or empty for 30 ms",
+     "Das Lese-Timeout muss eine ganze Zahl von 30 bis 800 ms sein, oder leer für 30 ms",
+     "Lästidsgränsen måste vara ett heltal från 30 till 800 ms, eller tom för 30 ms",
+     "Le délai de lecture doit être un nombre entier de 30 à 800 ms, ou vide pour 30 ms",
+     "Okuma zaman aşımı 30 ile 800 ms arasında bir tam sayı olmalı ya da 30 ms için boş kalmalı"},
+    /* 293 */
+    {"This port belongs to a running simulated dimmer; stop the dimmer first",
+     "Dieser Port gehört einem laufenden simulierten Dimmer; erst den Dimmer beenden",
+     "Porten tillhör en simulerad dimmer som körs; stoppa dimmern först",
+     "Ce port appartient à un variateur simulé en marche ; arrêter d'abord le variateur",
+     "Bu port çalışan bir simüle edilmiş dimmer'a ait; önce dimmer'ı durdurun"},
+    /* 294 */
+    {"Assignment not saved", "Zuordnung nicht gespeichert", "Tilldelningen sparades inte",
+     "Attribution non enregistrée", "Atama kaydedilmedi"},
+    /* 295 */
+    {"measuring …", "Messung läuft …", "Mäter …", "mesure en cours …", "Ölçülüyor …"},
+    /* 296 */
+    {"round trip: ", "Umlaufzeit: ", "Svarstid: ", "aller-retour : ", "Gidiş-dönüş: "},
+    /* 297 */
+    {"proposed read timeout: ", "vorgeschlagenes Lese-Timeout: ", "föreslagen lästidsgräns: ",
+     "délai de lecture proposé : ", "önerilen okuma zaman aşımı: "},
+    /* 298 */
+    {"no connection, error number: ", "Keine Verbindung, Fehlernummer: ",
+     "Ingen anslutning, felnummer: ", "pas de connexion, numéro d'erreur : ",
+     "Bağlantı yok, hata numarası: "},
+    /* 299 */
+    {"If the dimmer does not answer, \"COM Data-Error!\" comes after ",
+     "Antwortet der Dimmer nicht, kommt \"COM Data-Error!\" nach ",
+     "Om dimmern inte svarar kommer \"COM Data-Error!\" efter ",
+     "Si le variateur ne répond pas, \"COM Data-Error!\" apparaît après ",
+     "Dimmer yanıt vermezse \"COM Data-Error!\" şu süre sonra gelir: "},
 }};
 
 }  // namespace q6

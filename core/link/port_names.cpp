@@ -1,28 +1,14 @@
 #include "core/link/port_names.h"
 
 #include <charconv>
-#include <system_error>
 
-#include "core/files/atomic_file.h"
 #include "core/link/com_port_device.h"
+#include "core/link/port_entries.h"
 
 namespace q6 {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::optional<int> ComNumber(const std::string& portName) {
-  constexpr std::string_view kPrefix = "COM";
-  if (portName.size() <= kPrefix.size() || portName.compare(0, kPrefix.size(), kPrefix) != 0) {
-    return std::nullopt;
-  }
-  int number = 0;
-  const char* first = portName.data() + kPrefix.size();
-  const char* last = portName.data() + portName.size();
-  const auto [end, error] = std::from_chars(first, last, number);
-  if (error != std::errc{} || end != last || number < 1) return std::nullopt;
-  return number;
-}
 
 std::string_view Trimmed(std::string_view text) {
   constexpr std::string_view kBlanks = " \t\r\n";
@@ -50,6 +36,19 @@ void ApplySetting(std::string_view line, PortEntry& entry) {
 
 }  // namespace
 
+std::optional<int> ComPortNumber(const std::string& portName) {
+  constexpr std::string_view kPrefix = "COM";
+  if (portName.size() <= kPrefix.size() || portName.compare(0, kPrefix.size(), kPrefix) != 0) {
+    return std::nullopt;
+  }
+  int number = 0;
+  const char* first = portName.data() + kPrefix.size();
+  const char* last = portName.data() + portName.size();
+  const auto [end, error] = std::from_chars(first, last, number);
+  if (error != std::errc{} || end != last || number < 1) return std::nullopt;
+  return number;
+}
+
 PortEntry ParsePortEntry(std::string_view text) {
   PortEntry entry;
   bool first = true;
@@ -74,23 +73,12 @@ fs::path PortEntryPath(const fs::path& pathSetup, const std::string& portName) {
 }
 
 PortEntry ResolvePort(const std::string& portName, const fs::path& pathSetup) {
-  const std::optional<int> number = ComNumber(portName);
-  if (!number) return PortEntry{.device = portName};
-  const fs::path file = PortEntryPath(pathSetup, portName);
-  std::error_code error;
-  const auto status = fs::symlink_status(file, error);
-  PortEntry entry;
-  if (fs::is_symlink(status)) {
-    entry.device = file.string();
-  } else if (fs::is_regular_file(status)) {
-    // An entry that cannot be read leads nowhere: opening it fails with the system's reason
-    // rather than reaching some other device.
-    const auto text = ReadWholeFile(file);
-    if (!text) return entry;
-    entry = ParsePortEntry(*text);
-  }
-  if (entry.device.empty()) entry.device = ComPortDevice(portName, *number);
-  return entry;
+  if (!ComPortNumber(portName)) return PortEntry{.device = portName};
+  const PortAssignment assignment = DescribePort(pathSetup, portName);
+  // A link is opened itself, so the system follows it as it stands at each opening.
+  if (assignment.kind == PortAssignment::Kind::Link)
+    return PortEntry{.device = PortEntryPath(pathSetup, portName).string()};
+  return PortEntry{.device = assignment.device, .readTimeout = assignment.readTimeout};
 }
 
 std::string ResolvePortDevice(const std::string& portName, const fs::path& pathSetup) {

@@ -12,7 +12,18 @@ namespace q6 {
 struct PortEntry {
   std::string device;
   int readTimeout = 0;
+  friend bool operator==(const PortEntry&, const PortEntry&) = default;
 };
+
+// The range of a line's read timeout, in ms; a value outside is taken as the nearest bound.
+inline constexpr int kReadTimeoutMin = 30;
+inline constexpr int kReadTimeoutMax = 800;
+
+// The note line that marks an entry as a simulated dimmer's.
+inline constexpr std::string_view kSimulatedEntryNote = "# quendaris-dimmer";
+
+// The number n of a port name "COMn" (n from 1), or nothing for any other name.
+std::optional<int> ComPortNumber(const std::string& portName);
 
 // The text of a `ports/COMn` file: the device path on the first line, then optional settings
 // as "key=value" lines ("read-timeout=200"); blank lines and lines starting with '#' are notes.

@@ -18,6 +18,9 @@ inline constexpr std::uint8_t kCmdIdentify = 0x63;
 // Sent where the dimmer answers with data.
 inline constexpr std::uint8_t kFiller = 0x05;
 inline constexpr std::uint8_t kLogOnAnswer = 0xAA;
+// A log-on is ten bytes; a sixth log-on in a row without an answer is a data error.
+inline constexpr std::uint32_t kLogOnLength = 10;
+inline constexpr int kMaxSilentLogOnErrors = 5;
 inline constexpr std::uint8_t kSupportedHardware = 0x4D;
 
 // The values of `cfg` that `send_sio` knows.

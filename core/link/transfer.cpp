@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "core/link/port_names.h"
 #include "core/link/progress.h"
 
 namespace q6 {
@@ -63,7 +64,7 @@ PortTimeouts TransferTimeouts(int readTimeout) {
 void DoTransfer(LinkState& link, SerialPort& port, const TransferProgress& progress,
                 const std::atomic<bool>& stopping) {
   link.running = true;
-  link.ReadTimeout = std::clamp(link.ReadTimeout, 30, 800);
+  link.ReadTimeout = std::clamp(link.ReadTimeout, kReadTimeoutMin, kReadTimeoutMax);
   bool portWorks = !link.PortFailed && port.purge();
   if (portWorks && link.TxSource != nullptr) {
     link.ChunkSize = std::clamp(link.ChunkSize, 1, 100);

@@ -3,15 +3,12 @@
 #include <charconv>
 
 namespace q6 {
-namespace {
 
 std::vector<std::string> ComPortNames() {
   std::vector<std::string> names;
   for (int n = 1; n <= kComPortCount; ++n) names.push_back("COM" + std::to_string(n));
   return names;
 }
-
-}  // namespace
 
 CommunicationControls::CommunicationControls(Form& form)
     : GbKommunikation(form.add<GroupBox>("GbKommunikation", "Kommunikation")),

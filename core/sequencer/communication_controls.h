@@ -7,6 +7,9 @@ namespace q6 {
 
 inline constexpr int kComPortCount = 32;
 
+// The names of the port choice: "COM1" … "COM32".
+std::vector<std::string> ComPortNames();
+
 // The group at the bottom of the main window: port choice, the communication switch and the
 // two data buttons with their progress bars.
 struct CommunicationControls {

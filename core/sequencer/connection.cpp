@@ -29,6 +29,7 @@ void TForm1::BtComActivateClick() {
 }
 
 void TForm1::CbComPortChange() {
+  ShowPortTarget();
   if (comm.CbComPort.text() == link.PortName) return;
   StopTimer();
   ClosePortAndGoOffline();

@@ -10,8 +10,6 @@
 namespace q6 {
 namespace {
 
-constexpr std::uint32_t kLogOnLength = 10;
-constexpr int kMaxSilentLogOnErrors = 5;
 constexpr std::uint32_t kErrorMemoryLength = 1285;
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "core/info/infofenst.h"
 #include "core/language/lang_form.h"
+#include "core/ports/port_form.h"
 #include "core/shell/form1.h"
 #include "core/shell/platform_services.h"
 
@@ -19,11 +20,13 @@ class Application {
   TForm1& form1() { return form1_; }
   TInfofenst& infofenst() { return infofenst_; }
   Tlang_form& langForm() { return langForm_; }
+  TPortForm& portForm() { return portForm_; }
 
  private:
   TForm1 form1_;
   TInfofenst infofenst_;
   Tlang_form langForm_;
+  TPortForm portForm_;
 };
 
 }  // namespace q6

@@ -2,7 +2,7 @@
 
 namespace q6 {
 
-TForm1::TForm1(PlatformServices& platform, TInfofenst& infofenst)
+TForm1::TForm1(PlatformServices& platform, TInfofenst& infofenst, TPortForm& portForm)
     : Form("Form1", "quenDARIS6", 878, 587),
       frame(*this),
       comm(*this),
@@ -16,7 +16,8 @@ TForm1::TForm1(PlatformServices& platform, TInfofenst& infofenst)
       datalog(*this),
       pcClock(*this),
       platform_(platform),
-      infofenst_(infofenst) {
+      infofenst_(infofenst),
+      portForm_(portForm) {
   frame.about1.OnClick.attach([this] { about1Click(); });
   frame.Button1.OnClick.attach([this] { Button1Click(); });
   frame.german1.OnClick.attach([this] { german1Click(); });
@@ -30,6 +31,7 @@ TForm1::TForm1(PlatformServices& platform, TInfofenst& infofenst)
   comm.uC_read_bt.OnClick.attach([this] { uC_read_btClick(); });
   comm.uC_send_bt.OnClick.attach([this] { uC_send_btClick(); });
   frame.MenuePasswort1.OnClick.attach([this] { MenuePasswort1Click(); });
+  frame.MpPortZuordnung.OnClick.attach([this] { MpPortZuordnungClick(); });
   AttachConfigHandlers();
   errmem.err_mem_read_bt.OnClick.attach([this] { err_mem_read_btClick(); });
   errmem.err_mem_clear_bt.OnClick.attach([this] { err_mem_clear_btClick(); });

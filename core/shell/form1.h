@@ -26,6 +26,7 @@
 #include "core/link/link_state.h"
 #include "core/link/progress.h"
 #include "core/link/sio.h"
+#include "core/ports/port_form.h"
 #include "core/sequencer/communication_controls.h"
 #include "core/service/calibration.h"
 #include "core/service/clock_sync_controls.h"
@@ -41,7 +42,7 @@ namespace q6 {
 // subsystem; each method lives in the folder of the subsystem it belongs to.
 class TForm1 : public Form {
  public:
-  TForm1(PlatformServices& platform, TInfofenst& infofenst);
+  TForm1(PlatformServices& platform, TInfofenst& infofenst, TPortForm& portForm);
 
   // --- start-up and close (shell/) ---
   void FormCreate();
@@ -157,6 +158,13 @@ class TForm1 : public Form {
   // Closes the port and its worker, then takes the window offline; the port is opened again at
   // the next switch-on.
   void ClosePortAndGoOffline();
+
+  // --- port assignment (ports/) ---
+  void MpPortZuordnungClick();
+  // A port whose entry changed is opened afresh at the next switch-on.
+  void PortEntryChanged(const std::string& portName);
+  // Tells in the status bar where the chosen port leads.
+  void ShowPortTarget();
 
   MainFrame frame;
   CommunicationControls comm;
@@ -290,6 +298,7 @@ class TForm1 : public Form {
 
   PlatformServices& platform_;
   TInfofenst& infofenst_;
+  TPortForm& portForm_;
   bool settingsFailureReported_ = false;
   bool datalogFailureReported_ = false;
   // Switched on with the port kept from before, which has not carried a transfer since.

@@ -40,6 +40,7 @@ void TForm1::FormCreate() {
 
   link.PortName = ComPort;
   comm.CbComPort.setItemIndex(ComPortItemIndex(ComPort));
+  ShowPortTarget();
   ResetOfflineView();
   FillRamTable();
   FillEepTable();

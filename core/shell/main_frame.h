@@ -23,6 +23,7 @@ struct MainFrame {
   MenuItem& Franzsich1;
   MenuItem& Schwe1;
   MenuItem& tuerk1;
+  MenuItem& MpPortZuordnung;
   MenuItem& MenuePasswort1;
   MenuItem& Fehlerdateispeichern1;
   // Menu "Produktion"

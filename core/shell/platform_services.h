@@ -4,6 +4,8 @@
 #include <string>
 
 #include "core/link/executor.h"
+#include "core/link/network_probe.h"
+#include "core/link/serial_devices.h"
 #include "core/link/serial_port.h"
 #include "core/widgets/dialogs.h"
 
@@ -96,6 +98,8 @@ struct PlatformServices {
   SerialPortFactory& ports;
   // Brings the serial worker's progress to the user-interface thread.
   Executor& executor;
+  SerialDeviceLister& devices;
+  NetworkProbe& network;
 };
 
 }  // namespace q6

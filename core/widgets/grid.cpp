@@ -32,6 +32,12 @@ void Grid::setSize(int rows, int columns) {
   cells_ = std::move(resized);
   pending_ = {.all = true, .cells = {}};
   notify(Property::Cells);
+  setRow(row_);
+}
+
+void Grid::setRow(int row) {
+  if (row < fixedRows_ || row >= rows_) row = -1;
+  assign(row_, row, Property::ItemIndex);
 }
 
 const std::string& Grid::cell(int column, int row) const { return cells_[offset(column, row)]; }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/widgets/control.h"
+#include "core/widgets/event.h"
 
 namespace q6 {
 
@@ -25,6 +26,16 @@ class Grid : public CaptionedControl {
   void setCell(int column, int row, std::string text);
   void clear();
 
+  // The row picked, -1 for none; a heading row is never picked. Setting it from the program is
+  // silent; the user's pick runs OnSelectCell.
+  int row() const { return row_; }
+  void setRow(int row);
+  void pickRow(int row) {
+    setRow(row);
+    OnSelectCell();
+  }
+  Event<> OnSelectCell;
+
   // Cells changed since the last call, or everything after a size change.
   struct Changes {
     bool all = false;
@@ -41,6 +52,7 @@ class Grid : public CaptionedControl {
   int fixedColumns_;
   std::vector<std::string> cells_;
   Changes pending_;
+  int row_ = -1;
 };
 
 }  // namespace q6

@@ -44,7 +44,7 @@ bool TcpConnection::fail(int error) {
 
 sockets::Readiness TcpConnection::wait(bool forWriting, Clock::time_point deadline) {
   for (;;) {
-    if (interrupted_) {
+    if (interrupted()) {
       error_ = EINTR;
       return sockets::Readiness::Failed;
     }
@@ -79,7 +79,7 @@ bool TcpConnection::connect(const std::string& host, std::uint16_t port,
   {
     std::unique_lock lock(job->mutex);
     while (!job->finished) {
-      if (interrupted_) return fail(EINTR);
+      if (interrupted()) return fail(EINTR);
       if (Clock::now() >= deadline) return fail(sockets::TimedOut());
       job->done.wait_for(lock, kSlice);
     }
@@ -104,7 +104,7 @@ bool TcpConnection::connect(const std::string& host, std::uint16_t port,
     }
     if (start == sockets::ConnectStart::Connected) return true;
     close();
-    if (interrupted_ || Clock::now() >= deadline) break;
+    if (interrupted() || Clock::now() >= deadline) break;
   }
   return fail(lastError);
 }
@@ -113,7 +113,7 @@ TcpConnection::Sent TcpConnection::send(const std::uint8_t* data, std::size_t co
                                         Clock::time_point deadline) {
   std::size_t sent = 0;
   while (sent < count) {
-    if (interrupted_) {
+    if (interrupted()) {
       fail(EINTR);
       return Sent::Failed;
     }
@@ -137,7 +137,7 @@ TcpConnection::Sent TcpConnection::send(const std::uint8_t* data, std::size_t co
 std::optional<std::size_t> TcpConnection::receive(std::uint8_t* buffer, std::size_t capacity,
                                                   Clock::time_point deadline) {
   for (;;) {
-    if (interrupted_) {
+    if (interrupted()) {
       fail(EINTR);
       return std::nullopt;
     }

@@ -18,7 +18,9 @@ class TcpConnection {
  public:
   using Clock = std::chrono::steady_clock;
 
-  TcpConnection() = default;
+  // `alsoInterrupt`, when given, interrupts the connection as interrupt() does once it is set.
+  explicit TcpConnection(const std::atomic<bool>* alsoInterrupt = nullptr)
+      : alsoInterrupt_(alsoInterrupt) {}
   ~TcpConnection();
   TcpConnection(const TcpConnection&) = delete;
   TcpConnection& operator=(const TcpConnection&) = delete;
@@ -42,9 +44,11 @@ class TcpConnection {
   // Waits for the socket in short slices, so an interruption is seen while it waits.
   sockets::Readiness wait(bool forWriting, Clock::time_point deadline);
   bool fail(int error);
+  bool interrupted() const { return interrupted_ || (alsoInterrupt_ && *alsoInterrupt_); }
 
   sockets::Handle socket_ = sockets::kInvalid;
   std::atomic<bool> interrupted_{false};
+  const std::atomic<bool>* alsoInterrupt_;
   int error_ = 0;
 };
 

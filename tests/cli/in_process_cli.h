@@ -36,8 +36,9 @@ class InProcessCliTest : public ::testing::Test {
     if (!parsed.invocation) return cli::ExitCode::BadInput;
     terminal = std::make_unique<cli::Terminal>(err, false);
     dialogs = std::make_unique<cli::TerminalDialogs>(*terminal);
-    services = std::make_unique<PlatformServices>(PlatformServices{
-        platform, platform, *dialogs, platform, locale, platform, platform.executor});
+    services = std::make_unique<PlatformServices>(
+        PlatformServices{platform, platform, *dialogs, platform, locale, platform,
+                         platform.executor, platform.serial, platform.serial});
     app = std::make_unique<Application>(*services);
     session = std::make_unique<cli::Session>(*app, *dialogs, *terminal, out, platform,
                                              *parsed.invocation);

@@ -3,11 +3,13 @@
 #include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QVBoxLayout>
 #include <map>
 #include <string>
@@ -21,6 +23,14 @@ namespace {
 QString AccessibleText(QWidget* widget, QAccessible::Text text) {
   QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
   return iface ? iface->text(text) : QString();
+}
+
+QString LabelledBy(QWidget* widget) {
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+  if (!iface) return {};
+  for (const auto& [label, relation] : iface->relations(QAccessible::Label))
+    return label->text(QAccessible::Name);
+  return {};
 }
 
 bool IsRadioGroup(const QWidget& widget) {
@@ -80,6 +90,30 @@ TEST_F(AccessibilityTest, EveryControlOfTheMainWindowHasAName) {
     }
     EXPECT_TRUE(nameless.isEmpty()) << nameless.join('\n').toStdString();
   }
+}
+
+TEST_F(AccessibilityTest, EveryFieldAndTableOfThePortWindowHasAName) {
+  for (const auto& switchLanguage : {&TForm1::german1Click, &TForm1::english1Click}) {
+    (form().*switchLanguage)();
+    QStringList nameless;
+    int fields = 0;
+    for (QWidget* widget : windows.portForm().findChildren<QWidget*>()) {
+      if (!qobject_cast<QLineEdit*>(widget) && !qobject_cast<QComboBox*>(widget) &&
+          !qobject_cast<QTableWidget*>(widget))
+        continue;
+      ++fields;
+      // A drop-down list speaks its current item; the label it is labelled by says what for.
+      const QString spoken = qobject_cast<QComboBox*>(widget)
+                                 ? LabelledBy(widget)
+                                 : AccessibleText(widget, QAccessible::Name);
+      if (spoken.trimmed().isEmpty() || NameSource(*widget).trimmed() != spoken.trimmed())
+        nameless << QStringLiteral("%1: \"%2\"").arg(widget->objectName(), spoken);
+    }
+    EXPECT_EQ(fields, 5);
+    EXPECT_TRUE(nameless.isEmpty()) << nameless.join('\n').toStdString();
+  }
+  EXPECT_EQ(AccessibleText(windows.portForm().findChild<QWidget*>("StgPorts"), QAccessible::Name),
+            "current assignments");
 }
 
 TEST_F(AccessibilityTest, NamesFollowTheLanguage) {

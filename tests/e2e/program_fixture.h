@@ -84,7 +84,8 @@ class ProgramTest : public ::testing::Test {
   platform::QtScreenMetrics screen{windows.main()};
   TransportChoosingPortFactory ports{std::make_unique<QtSerialPortFactory>()};
   QtExecutor executor{windows.main()};
-  PlatformServices services{platform, screen, platform, platform, platform, ports, executor};
+  PlatformServices services{platform, screen,   platform,        platform,       platform,
+                            ports,    executor, platform.serial, platform.serial};
   Application app{services};
   ui::WindowBindings bindings{windows, app};
   std::optional<sim::DimmerProcess> dimmer;

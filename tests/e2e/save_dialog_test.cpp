@@ -66,7 +66,8 @@ class SaveDialogTest : public ::testing::Test {
   platform::QtDialogs dialogs{windows.main(), QStringLiteral("quenDARIS6"),
                               [this](const Form& window) { return windows.dialogFor(window); }};
   QtExecutor executor{windows.main()};
-  PlatformServices services{platform, screen, dialogs, platform, platform, platform, executor};
+  PlatformServices services{platform, screen,   dialogs,         platform,       platform,
+                            platform, executor, platform.serial, platform.serial};
   Application app{services};
   ui::WindowBindings bindings{windows, app};
 };

@@ -13,7 +13,8 @@ namespace q6::test {
 class WindowTest : public ::testing::Test {
  protected:
   WindowTest()
-      : services{platform, screen, platform, platform, platform, platform, platform.executor},
+      : services{platform,          screen,          platform,       platform, platform, platform,
+                 platform.executor, platform.serial, platform.serial},
         app(services) {}
 
   template <typename T>

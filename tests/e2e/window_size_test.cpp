@@ -29,7 +29,8 @@ const QSize kDesignSize(878, 587);
 class WindowSizeTest : public ::testing::Test {
  protected:
   WindowSizeTest()
-      : services{platform, screen, platform, platform, platform, platform, platform.executor},
+      : services{platform,          screen,          platform,       platform, platform, platform,
+                 platform.executor, platform.serial, platform.serial},
         app(services) {
     app.Start();
     app.form1().ApplyPasswordLevel(3);

@@ -29,6 +29,22 @@ class MissingPort final : public SerialPort {
   int lastError() const override { return 2; }
 };
 
+// Serial devices as a test lists them, and network servers that answer as a test says.
+class FakePorts : public SerialDeviceLister, public NetworkProbe {
+ public:
+  std::vector<SerialDevice> List() override { return devices; }
+  ProbeResult Connect(const NetworkAddress& address, std::chrono::milliseconds,
+                      const std::atomic<bool>&) override {
+    probed.push_back(address);
+    return answer ? answer(address) : ProbeResult{.time = std::nullopt, .error = 111};
+  }
+
+  std::vector<SerialDevice> devices;
+  // How a server answers; without one, nothing listens.
+  std::function<ProbeResult(const NetworkAddress&)> answer;
+  std::vector<NetworkAddress> probed;
+};
+
 class FakePlatform : public ShellFolders,
                      public ScreenMetrics,
                      public Dialogs,
@@ -107,7 +123,9 @@ class FakePlatform : public ShellFolders,
     return makePort ? makePort() : std::make_unique<MissingPort>();
   }
 
-  PlatformServices services() { return {*this, *this, *this, *this, *this, *this, executor}; }
+  PlatformServices services() {
+    return {*this, *this, *this, *this, *this, *this, executor, serial, serial};
+  }
 
   TempDir dir;
   std::string documents;
@@ -140,6 +158,7 @@ class FakePlatform : public ShellFolders,
   std::function<std::unique_ptr<SerialPort>()> makePort;
   // The test thread stands in for the user-interface thread and runs what the worker posts.
   QueuedExecutor executor;
+  FakePorts serial;
   char decimal = ',';
   bool monthNames = false;
 

@@ -53,8 +53,10 @@ TEST_F(LanguagesTest, MenuClickChecksOneItemSetsTheCodeAndRecaptions) {
 
 TEST_F(LanguagesTest, EveryCaptionRowNamesAnExistingControl) {
   for (const auto& [row, window, name] : CaptionRows()) {
-    const Form& target =
-        window == LanguageWindow::Main ? static_cast<const Form&>(form) : app.infofenst();
+    const Form& target = window == LanguageWindow::Main ? static_cast<const Form&>(form)
+                         : window == LanguageWindow::Info
+                             ? static_cast<const Form&>(app.infofenst())
+                             : static_cast<const Form&>(app.portForm());
     EXPECT_TRUE(name == target.name() || target.findAs<CaptionedControl>(name))
         << "row " << row << " names " << name;
   }
@@ -73,6 +75,10 @@ TEST_F(LanguagesTest, EnglishReachesMenusTabsMessagesAndTheInformationWindow) {
   EXPECT_EQ(acActual->caption(), "U ac actual [V]");
   EXPECT_EQ(app.infofenst().caption(), "information");
   EXPECT_EQ(app.infofenst().Label7.caption(), "sw-version:");
+  EXPECT_EQ(form.frame.MpPortZuordnung.caption(), "assign COM ports");
+  EXPECT_EQ(app.portForm().caption(), "assign COM ports");
+  EXPECT_EQ(app.portForm().BtZuordnen.caption(), "assign");
+  EXPECT_EQ(app.portForm().StgPorts.cell(2, 0), "leads to");
 }
 
 TEST_F(LanguagesTest, SwitchButtonFollowsTheConnectionState) {

@@ -241,6 +241,15 @@ const FullRow kFullRows[] = {
       "\"activer COM\" et appuyer de nouveau sur \"écrire les données\" pour les compléter.",
       "Dimmer ayarları yalnızca kısmen yazılmış olabilir: \"COM etkinleştir\" ile yeniden "
       "bağlanın ve tamamlamak için \"Veri yaz\" düğmesine bir kez daha basın."}},
+    {267,
+     {"assign COM ports", "COM-Ports zuordnen", "Tilldela COM-portar", "attribuer les ports COM",
+      "COM portlarını ata"}},
+    {299,
+     {"If the dimmer does not answer, \"COM Data-Error!\" comes after ",
+      "Antwortet der Dimmer nicht, kommt \"COM Data-Error!\" nach ",
+      "Om dimmern inte svarar kommer \"COM Data-Error!\" efter ",
+      "Si le variateur ne répond pas, \"COM Data-Error!\" apparaît après ",
+      "Dimmer yanıt vermezse \"COM Data-Error!\" şu süre sonra gelir: "}},
 };
 
 TEST(TextTable, LanguageNamesPasswordCaptionAndAddedRowsMatchInAllLanguages) {

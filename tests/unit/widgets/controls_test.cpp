@@ -157,6 +157,25 @@ TEST(Grid, CollectsChangedCellsUntilTaken) {
   EXPECT_TRUE(grid.takeChanges().cells.empty());
 }
 
+TEST(Grid, OnlyTheUsersPickOfABodyRowRunsTheHandler) {
+  Grid grid("StgPorts", 4, 3);
+  int picks = 0;
+  grid.OnSelectCell.attach([&] { ++picks; });
+  grid.setRow(2);
+  EXPECT_EQ(grid.row(), 2);
+  EXPECT_EQ(picks, 0);
+  grid.pickRow(3);
+  EXPECT_EQ(grid.row(), 3);
+  EXPECT_EQ(picks, 1);
+  for (int outside : {0, 4, -5}) {
+    grid.setRow(outside);
+    EXPECT_EQ(grid.row(), -1) << outside << ": the heading and rows that are not there";
+  }
+  grid.setRow(3);
+  grid.setSize(3, 3);
+  EXPECT_EQ(grid.row(), -1) << "the picked row went with the resizing";
+}
+
 TEST(Form, FindsControlsByNameAndKind) {
   Form form("Form1", "quenDARIS6", 878, 587);
   form.add<Button>("BtComActivate", "COM aktivieren");
