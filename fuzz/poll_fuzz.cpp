@@ -1,7 +1,8 @@
 // The poll state machine with its serial worker against a dimmer that answers whatever the input
 // says. The first two bytes are clicks of the user (the button in the low three bits, the tick
-// in the high five), the rest is the dimmer's script (see scripted_peer.h). Every transfer must
-// end, a broken echo must take the link offline with the data error, and a dimmer that has
+// in the high five); the third is the number of line events, three bytes each, that follow; the
+// rest is the dimmer's script (see scripted_peer.h). Every transfer must end, a fault must take
+// the link offline with exactly one data error, and a dimmer that has
 // fallen silent must end the connection after a few transfers. The script lasts for up to four
 // switch-ons, each with a bounded number of ticks.
 
@@ -67,14 +68,15 @@ bool Tick(q6::TForm1& form) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size < 2) return -1;
+  if (size < 3) return -1;
+  const std::size_t events = std::min<std::size_t>(3 * data[2], size - 3);
   // The peer outlives the program, whose worker holds the port.
-  q6::fuzz::Script script({data + 2, size - 2});
-  std::atomic<bool> brokenEcho{false};
+  q6::fuzz::Script script({data + 3, events}, {data + 3 + events, size - 3 - events});
+  std::atomic<bool> fault{false};
   q6::fuzz::FuzzProgram program;
   q6::TForm1& form = program.form();
   program.platform.makePort = [&] {
-    return std::make_unique<q6::fuzz::ScriptedPort>(script, form.link, brokenEcho);
+    return std::make_unique<q6::fuzz::ScriptedPort>(script, form.link, fault);
   };
   const Click clicks[] = {ClickOf(form, data[0]), ClickOf(form, data[1])};
   const auto& messages = program.platform.messages;
@@ -86,14 +88,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int tick = 0; tick < kTicksPerConnection; ++tick) {
       WaitForWorker(form.link);
       program.platform.executor.runPending();
-      const bool broken = brokenEcho.exchange(false);
+      const bool faulted = fault.exchange(false);
       const auto reported = std::ranges::count(messages, kDataError);
       for (const auto& [button, at] : clicks)
         if (at == tick && button && button->enabled()) button->click();
       const bool ticked = Tick(form);
-      if (broken)
-        Expect(!form.sio_started && std::ranges::count(messages, kDataError) > reported,
-               "a broken echo takes the link offline with the data error");
+      if (faulted)
+        Expect(!form.sio_started && std::ranges::count(messages, kDataError) == reported + 1,
+               "a fault takes the link offline with exactly one data error");
       if (!ticked) break;
       if (script.silent() && !silentFrom) silentFrom = form.link.TransferNumber;
       if (silentFrom)
