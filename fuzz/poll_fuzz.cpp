@@ -83,6 +83,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   for (int connection = 0; connection < kConnections && (connection == 0 || !script.silent());
        ++connection) {
+    // A fault in the transfer that ran as the user switched off ended with that connection.
+    fault = false;
     form.comm.BtComActivate.click();
     std::optional<unsigned> silentFrom;
     for (int tick = 0; tick < kTicksPerConnection; ++tick) {
