@@ -29,6 +29,7 @@ class InProcessCliTest : public ::testing::Test {
   cli::ExitCode run(const std::vector<std::string>& args, int tickLimit = 400) {
     session.reset();
     app.reset();
+    platform.executor.dropPending();
     out.str({});
     err.str({});
     const cli::ParsedCommandLine parsed = cli::ParseCommandLine(args);

@@ -257,8 +257,8 @@ TEST_F(PortFormTest, TheRoundTripProposesATimeoutAndTellsWhatSilenceCosts) {
        }) {
     SCOPED_TRACE(proposed);
     std::size_t next = 0;
-    platform.serial.answer = [&times, &next](const NetworkAddress&) {
-      return ProbeResult{.time = times.at(next++ % times.size()), .error = 0};
+    platform.serial.answer = [&answers = times, &next](const NetworkAddress&) {
+      return ProbeResult{.time = answers.at(next++ % answers.size()), .error = 0};
     };
     ports().BtMessen.click();
     EXPECT_FALSE(ports().BtMessen.enabled()) << "one measurement at a time";
