@@ -8,6 +8,8 @@
 
 namespace q6::fuzz {
 
+// Builds a program of its own for each input.
+void CheckPollLink(const std::uint8_t* data, std::size_t size);
 void CheckTextDecoding(const std::uint8_t* data, std::size_t size);
 void CheckXlsWorkbook(const std::uint8_t* data, std::size_t size);
 

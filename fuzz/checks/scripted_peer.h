@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -22,6 +23,16 @@
 namespace q6::fuzz {
 
 enum class LineEvent { Late, Twice, Stall, PortFails };
+
+// A fault of the line, as the program has to answer it.
+enum class Fault {
+  None,
+  // Reported once with a data error; the link goes offline.
+  Reported,
+  // The port kept open from an earlier switch-on failed at its first transfer since (it went away
+  // while the link was off): the program opens it afresh without a word.
+  KeptPortLost,
+};
 
 class Script {
  public:
@@ -51,14 +62,21 @@ class Script {
   unsigned sentBytes_ = 0;
 };
 
-// Also notes every fault the program must report (an answer that breaks an echo the transfer
+// Also notes every fault the program must answer (an answer that breaks an echo the transfer
 // checks, a missing echo in a write batch, a failed port), so the fuzzer can tell whether the
-// program went offline where it had to, and fails the run when the program sends on
-// after a write batch's echo failed or talks to a port that has failed.
+// program answered it as it had to, and fails the run when the program sends on after a write
+// batch's echo failed or talks to a port that has failed. `switchOns` counts the user's
+// switch-ons, which tell a port kept from an earlier one.
 class ScriptedPort final : public SerialPort {
  public:
-  ScriptedPort(Script& script, const LinkState& link, std::atomic<bool>& fault)
-      : script_(script), link_(link), fault_(fault) {}
+  ScriptedPort(Script& script, const LinkState& link, std::atomic<Fault>& fault,
+               const std::atomic<unsigned>& switchOns)
+      : script_(script),
+        link_(link),
+        fault_(fault),
+        switchOns_(switchOns),
+        provenIn_(switchOns),
+        transferIn_(switchOns) {}
 
   bool open(const std::string&) override { return true; }
   bool applyLineSettings(const LineSettings&) override { return true; }
@@ -73,7 +91,10 @@ class ScriptedPort final : public SerialPort {
   bool write(const std::uint8_t* data, std::size_t count) override {
     Expect(!failed_, "a failed port is not used again");
     if (link_.TransferNumber != transfer_) {
+      // A port that failed is never used again, so the transfer before this one ended well.
+      if (transfer_ != 0) provenIn_ = transferIn_;
       transfer_ = link_.TransferNumber;
+      transferIn_ = switchOns_;
       batchBroken_ = false;
     }
     Expect(!batchBroken_, "nothing is sent after a failed echo");
@@ -96,7 +117,7 @@ class ScriptedPort final : public SerialPort {
     Expect(!failed_, "a failed port is not used again");
     if (failing_) {
       failed_ = true;
-      fault_ = true;
+      fault_ = provenIn_ != transferIn_ ? Fault::KeptPortLost : Fault::Reported;
       return std::nullopt;
     }
     const std::size_t got = std::min(count, answers_.size());
@@ -110,7 +131,7 @@ class ScriptedPort final : public SerialPort {
     for (std::size_t i = 0; i < got && link_.CheckMask[0] != 0; ++i)
       if (link_.CheckMask[offset + i] == 1 && data[i] != sent_[i]) broken = true;
     if (broken) {
-      fault_ = true;
+      fault_ = Fault::Reported;
       batchBroken_ = link_.CheckEachEcho;
     }
     return got;
@@ -121,7 +142,12 @@ class ScriptedPort final : public SerialPort {
  private:
   Script& script_;
   const LinkState& link_;
-  std::atomic<bool>& fault_;
+  std::atomic<Fault>& fault_;
+  const std::atomic<unsigned>& switchOns_;
+  // The switch-on in which the port was opened or last ended a transfer well, and the one of the
+  // transfer under way.
+  unsigned provenIn_;
+  unsigned transferIn_;
   std::vector<std::uint8_t> sent_;
   std::deque<std::uint8_t> answers_;
   std::vector<std::uint8_t> late_;
