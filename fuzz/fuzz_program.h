@@ -5,11 +5,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <span>
 
 #include "core/shell/application.h"
+#include "fuzz/checks/expect.h"
 #include "support/fake_platform.h"
 
 namespace q6::fuzz {
@@ -35,13 +34,6 @@ inline FuzzProgram& SharedProgram() {
   program.platform.errors.clear();
   program.form().GoOffline();
   return program;
-}
-
-// A broken expectation ends the run like a crash, so libFuzzer keeps the input that caused it.
-inline void Expect(bool holds, const char* what) {
-  if (holds) return;
-  std::fprintf(stderr, "expectation failed: %s\n", what);
-  std::abort();
 }
 
 // The input from the start of `target`, zeros after it.

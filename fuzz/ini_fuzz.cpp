@@ -1,8 +1,8 @@
 // Any file bytes as a program settings file, a dimming profile, device settings and product data:
 // loading sets the real controls and never fails hard, the INI engine reads back what it wrote,
-// and a file the program saved loads back to the very values it holds.
+// and a file the program saved loads back to the very values it holds. The files stay in memory:
+// the atomic writing beneath them has its own tests.
 
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,21 +16,11 @@ namespace {
 
 using q6::TForm1;
 
-struct SettingsFile {
-  const q6::SettingsFileKind& kind;
-  bool (TForm1::*load)(const std::string&);
-  void (TForm1::*save)(const std::string&);
-};
-const SettingsFile kFiles[] = {
-    {q6::kDimmProfileFile, &TForm1::LoadDimmProfile, &TForm1::SaveDimmProfile},
-    {q6::kDeviceSettingsFile, &TForm1::LoadDeviceSettings, &TForm1::SaveDeviceSettings},
-    {q6::kProductDataFile, &TForm1::LoadProductData, &TForm1::SaveProductData},
-};
+const std::string kPath = "input.ini";
 
-// The value of every key of the kind as the file on disk holds it.
-std::vector<std::optional<std::string>> KeyValues(const std::string& path,
+// The value of every key of the kind as the file holds it.
+std::vector<std::optional<std::string>> KeyValues(const q6::IniFile& ini,
                                                   const q6::SettingsFileKind& kind) {
-  const q6::IniFile ini = q6::LoadIniFile(path).ini;
   std::vector<std::optional<std::string>> values;
   for (const q6::SettingsSection& section : kind.sections)
     for (const q6::SettingKey* key : section.saveOrder)
@@ -46,32 +36,34 @@ void CheckEngine(std::string_view bytes, TForm1& form) {
                    "a written key reads back");
 }
 
-void CheckFile(std::string_view bytes, TForm1& form, const SettingsFile& file,
-               const std::string& path) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc)
-      .write(bytes.data(), std::streamsize(bytes.size()));
-  const bool loaded = (form.*file.load)(path);
-  if (!q6::LoadIniFile(path).error.empty()) {
-    // No text file: refused, and never saved over.
-    q6::fuzz::Expect(!loaded, "a file that cannot be read is refused");
-    return;
-  }
-  if (file.kind.validateAfterLoad) form.CheckValues(form);
-  // Saving over the file keeps its other lines; what it wrote must survive a load and a save.
-  (form.*file.save)(path);
-  const auto saved = KeyValues(path, file.kind);
-  q6::fuzz::Expect((form.*file.load)(path), "a saved file loads");
-  (form.*file.save)(path);
-  q6::fuzz::Expect(KeyValues(path, file.kind) == saved, "a saved file loads to the same values");
+// The file as the program saves it over the one it loaded, read back.
+q6::IniLoadResult SaveAndRead(TForm1& form, q6::IniFile ini, const q6::SettingsFileKind& kind) {
+  form.StoreSettingsKeys(ini, kind);
+  return q6::IniFromBytes(q6::IniFileBytes(ini, q6::IniEncoding::Windows1252), kPath);
+}
+
+void CheckFile(std::string_view bytes, TForm1& form, const q6::SettingsFileKind& kind) {
+  const q6::IniLoadResult loaded = q6::IniFromBytes(std::string(bytes), kPath);
+  if (!loaded.error.empty()) return;
+  if (form.LoadSettingsKeys(loaded.ini, kind, kPath) && kind.validateAfterLoad)
+    form.CheckValues(form);
+  // Saving keeps the file's other lines; what it wrote must survive a load and a save.
+  const q6::IniLoadResult saved = SaveAndRead(form, loaded.ini, kind);
+  q6::fuzz::Expect(saved.error.empty(), "a saved file reads");
+  q6::fuzz::Expect(form.LoadSettingsKeys(saved.ini, kind, kPath), "a saved file loads");
+  const q6::IniLoadResult again = SaveAndRead(form, saved.ini, kind);
+  q6::fuzz::Expect(KeyValues(again.ini, kind) == KeyValues(saved.ini, kind),
+                   "a saved file loads to the same values");
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  q6::fuzz::FuzzProgram& program = q6::fuzz::SharedProgram();
+  TForm1& form = q6::fuzz::SharedProgram().form();
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  CheckEngine(bytes, program.form());
-  const std::string path = (program.platform.dir.path() / "input.ini").string();
-  for (const SettingsFile& file : kFiles) CheckFile(bytes, program.form(), file, path);
+  CheckEngine(bytes, form);
+  for (const q6::SettingsFileKind* kind :
+       {&q6::kDimmProfileFile, &q6::kDeviceSettingsFile, &q6::kProductDataFile})
+    CheckFile(bytes, form, *kind);
   return 0;
 }

@@ -143,18 +143,31 @@ IniLoadResult LoadIniFile(const std::filesystem::path& path) {
                    " Bytes, höchstens 1 MiB)");
   auto bytes = ReadWholeFile(path, &result.error);
   if (!bytes) return result;
-  const std::string text = DecodeText(std::move(*bytes));
+  return IniFromBytes(std::move(*bytes), path);
+}
+
+IniLoadResult IniFromBytes(std::string&& bytes, const std::filesystem::path& path) {
+  IniLoadResult result;
+  result.exists = true;
+  const std::string text = DecodeText(std::move(bytes));
   // No text holds a NUL character: this is some other kind of file, or a damaged one.
-  if (text.find('\0') != std::string::npos) return damaged("keine Textdatei");
+  if (text.find('\0') != std::string::npos) {
+    result.error = FileText(path) + ": keine Textdatei";
+    result.damaged = true;
+    return result;
+  }
   result.ini = IniFile::parse(text);
   return result;
 }
 
+std::string IniFileBytes(const IniFile& ini, IniEncoding encoding) {
+  const std::string text = ini.text();
+  return encoding == IniEncoding::Windows1252 ? Utf8ToCp1252(text) : text;
+}
+
 std::optional<std::string> SaveIniFile(const std::filesystem::path& path, const IniFile& ini,
                                        IniEncoding encoding) {
-  const std::string text = ini.text();
-  return WriteFileAtomically(path,
-                             encoding == IniEncoding::Windows1252 ? Utf8ToCp1252(text) : text);
+  return WriteFileAtomically(path, IniFileBytes(ini, encoding));
 }
 
 }  // namespace q6

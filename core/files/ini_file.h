@@ -51,10 +51,15 @@ struct IniLoadResult {
   bool damaged = false;
 };
 IniLoadResult LoadIniFile(const std::filesystem::path& path);
+// The same for bytes already read from `path`.
+IniLoadResult IniFromBytes(std::string&& bytes, const std::filesystem::path& path);
 
 // How a saved file is encoded: UTF-8 keeps every character; Windows-1252 is what the Windows
 // tool reads, for files the user carries between the two.
 enum class IniEncoding { Utf8, Windows1252 };
+
+// The bytes of the file that holds `ini`.
+std::string IniFileBytes(const IniFile& ini, IniEncoding encoding);
 
 // Replaces the file as a whole; on failure the previous file is untouched and the reason is
 // returned.

@@ -93,11 +93,25 @@ bool TForm1::LoadSettingsFile(const std::string& path, const SettingsFileKind& k
     platform_.dialogs.ShowMessage(loaded.error);
     return false;
   }
+  return LoadSettingsKeys(loaded.ini, kind, path);
+}
+
+bool TForm1::LoadSettingsKeys(const IniFile& ini, const SettingsFileKind& kind,
+                              const std::string& path) {
   for (const SettingsSection& section : kind.sections)
     for (const SettingKey* key : section.loadOrder)
-      if (!LoadSettingKey(loaded.ini, section.name, *key, path)) return false;
+      if (!LoadSettingKey(ini, section.name, *key, path)) return false;
   frame.SbInfo.setPanelText(kFilePanel, "File: " + path);
   return true;
+}
+
+void TForm1::StoreSettingsKeys(IniFile& ini, const SettingsFileKind& kind) {
+  for (const SettingsSection& section : kind.sections) {
+    if (section.dated)
+      ini.write(section.name, "Datum:", FormatSaveMoment(platform_.clock.now(), fs));
+    for (const SettingKey* key : section.saveOrder)
+      ini.write(section.name, key->name, SettingKeyText(*key));
+  }
 }
 
 void TForm1::SaveSettingsFile(const std::string& path, const SettingsFileKind& kind) {
@@ -108,12 +122,7 @@ void TForm1::SaveSettingsFile(const std::string& path, const SettingsFileKind& k
     platform_.dialogs.ShowMessage("Datei nicht gespeichert: " + loaded.error);
     return;
   }
-  for (const SettingsSection& section : kind.sections) {
-    if (section.dated)
-      loaded.ini.write(section.name, "Datum:", FormatSaveMoment(platform_.clock.now(), fs));
-    for (const SettingKey* key : section.saveOrder)
-      loaded.ini.write(section.name, key->name, SettingKeyText(*key));
-  }
+  StoreSettingsKeys(loaded.ini, kind);
   if (const auto failure = SaveIniFile(FilePath(path), loaded.ini, IniEncoding::Windows1252))
     platform_.dialogs.ShowMessage("Datei nicht gespeichert: " + *failure);
 }

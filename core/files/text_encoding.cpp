@@ -111,9 +111,9 @@ std::string Cp1252ToUtf8(std::string_view bytes) {
   return out;
 }
 
-std::string Utf8ToCp1252(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
+std::u32string Utf8CodePoints(std::string_view text) {
+  std::u32string codePoints;
+  codePoints.reserve(text.size());
   std::size_t i = 0;
   while (i < text.size()) {
     std::size_t length = 1;
@@ -124,7 +124,7 @@ std::string Utf8ToCp1252(std::string_view text) {
     i += length;
     if (!IsValidUtf8(sequence)) {
       // Each stray byte of a broken sequence stands for one unknown character.
-      out.append(sequence.size(), '?');
+      codePoints.append(sequence.size(), kReplacement);
       continue;
     }
     char32_t cp = static_cast<std::uint8_t>(sequence[0]);
@@ -133,6 +133,15 @@ std::string Utf8ToCp1252(std::string_view text) {
       for (std::size_t k = 1; k < length; ++k)
         cp = (cp << 6) | (static_cast<std::uint8_t>(sequence[k]) & 0x3Fu);
     }
+    codePoints += cp;
+  }
+  return codePoints;
+}
+
+std::string Utf8ToCp1252(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (const char32_t cp : Utf8CodePoints(text)) {
     if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) {
       out += static_cast<char>(cp);
       continue;

@@ -16,6 +16,9 @@ std::string DecodeText(std::string&& bytes);
 
 std::string Cp1252ToUtf8(std::string_view bytes);
 
+// The characters of UTF-8 text; each byte of a broken sequence becomes one U+FFFD.
+std::u32string Utf8CodePoints(std::string_view text);
+
 // What the Windows tool reads. A character Windows-1252 cannot hold, or a byte that is no valid
 // UTF-8, becomes "?", as Windows' own conversion does by default.
 std::string Utf8ToCp1252(std::string_view text);

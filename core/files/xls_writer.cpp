@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "core/files/text_encoding.h"
+
 namespace q6 {
 namespace {
 
@@ -13,14 +15,7 @@ namespace {
 
 std::u16string Utf16(std::string_view utf8) {
   std::u16string out;
-  for (std::size_t i = 0; i < utf8.size();) {
-    const auto lead = static_cast<unsigned char>(utf8[i]);
-    const int extra = lead < 0x80 ? 0 : lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
-    char32_t code = extra == 0 ? lead : lead & (0x3F >> extra);
-    for (int k = 1; k <= extra && i + static_cast<std::size_t>(k) < utf8.size(); ++k)
-      code =
-          (code << 6) | (static_cast<unsigned char>(utf8[i + static_cast<std::size_t>(k)]) & 0x3F);
-    i += static_cast<std::size_t>(extra) + 1;
+  for (char32_t code : Utf8CodePoints(utf8)) {
     if (code >= 0x10000) {
       code -= 0x10000;
       out += static_cast<char16_t>(0xD800 + (code >> 10));
@@ -192,7 +187,11 @@ std::string Window2Body() {
 }
 
 std::string LabelBody(std::size_t row, std::size_t column, std::u16string text) {
-  if (text.size() > kMaxLabelChars) text.resize(kMaxLabelChars);
+  if (text.size() > kMaxLabelChars) {
+    // Never half a surrogate pair: a reader would take it for a broken character.
+    const bool pairCut = (text[kMaxLabelChars - 1] & 0xFC00) == 0xD800;
+    text.resize(pairCut ? kMaxLabelChars - 1 : kMaxLabelChars);
+  }
   Bytes b;
   b.u16(static_cast<unsigned>(row));
   b.u16(static_cast<unsigned>(column));
@@ -219,12 +218,21 @@ std::string Globals(std::uint32_t sheetOffset, const std::u16string& sheetName) 
   return out.data();
 }
 
+// A BIFF8 sheet holds 65536 rows of 256 columns; a cell beyond them is left out, as it would
+// otherwise land on another cell's address.
+constexpr std::size_t kSheetRows = 65536;
+constexpr std::size_t kSheetColumns = 256;
+
+bool OnSheet(const SheetCells& cells, std::size_t r, std::size_t c) {
+  return r < kSheetRows && c < kSheetColumns && !cells[r][c].empty();
+}
+
 std::string Worksheet(const SheetCells& cells) {
   std::size_t rows = 0;
   std::size_t columns = 0;
   for (std::size_t r = 0; r < cells.size(); ++r)
     for (std::size_t c = 0; c < cells[r].size(); ++c)
-      if (!cells[r][c].empty()) {
+      if (OnSheet(cells, r, c)) {
         rows = std::max(rows, r + 1);
         columns = std::max(columns, c + 1);
       }
@@ -234,7 +242,7 @@ std::string Worksheet(const SheetCells& cells) {
   Record(out, kWindow2, Window2Body());
   for (std::size_t r = 0; r < cells.size(); ++r)
     for (std::size_t c = 0; c < cells[r].size(); ++c)
-      if (!cells[r][c].empty()) Record(out, kLabel, LabelBody(r, c, Utf16(cells[r][c])));
+      if (OnSheet(cells, r, c)) Record(out, kLabel, LabelBody(r, c, Utf16(cells[r][c])));
   Record(out, kEof, {});
   return out.data();
 }

@@ -10,7 +10,9 @@ namespace q6 {
 using SheetCells = std::vector<std::vector<std::string>>;
 
 // An Excel 97-2003 workbook (BIFF8 in a compound file) holding `cells` as text in one sheet.
-// Empty cells are left out. `sheetName` must already be valid (see XlsSheetName).
+// Empty cells, and cells beyond the 65536 rows and 256 columns of a sheet, are left out; a text
+// keeps its first 255 UTF-16 code units, never half a character. `sheetName` must already be
+// valid (see XlsSheetName).
 std::string XlsWorkbook(const SheetCells& cells, std::string_view sheetName);
 
 // `text` made valid as a sheet name: the characters Excel refuses there are replaced by ones of

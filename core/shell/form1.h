@@ -55,6 +55,11 @@ class TForm1 : public Form {
 
   // --- program settings file (shell/) ---
   void LoadSettings(const IniFile& ini);
+  // The keys of a settings file of `kind` into the controls (false, with the message shown, at
+  // the first value that cannot be taken; `path` names the file there), and the controls into
+  // the keys of `ini`: the loading and saving of the three settings files without the file.
+  bool LoadSettingsKeys(const IniFile& ini, const SettingsFileKind& kind, const std::string& path);
+  void StoreSettingsKeys(IniFile& ini, const SettingsFileKind& kind);
   void SaveSettings();
   IniFile DefaultSettings() const;
 

@@ -1,0 +1,146 @@
+// The poll state machine with its serial worker against a dimmer that answers whatever the input
+// says. The first two bytes are clicks of the user (the button in the low three bits, the tick
+// in the high five); the third is the number of line events, three bytes each, that follow; the
+// rest is the dimmer's script (see scripted_peer.h). Every transfer must end, a fault must be
+// answered (see Fault), and a dimmer that has fallen silent must end the connection after a few
+// transfers. The script lasts for up to four switch-ons, each with a bounded number of ticks.
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <thread>
+
+#include "fuzz/checks/checks.h"
+#include "fuzz/checks/scripted_peer.h"
+#include "fuzz/fuzz_program.h"
+
+namespace q6::fuzz {
+namespace {
+
+constexpr int kConnections = 4;
+constexpr int kTicksPerConnection = 400;
+// Six failed log-ons, a stale answer caught by its echo, and a second switch-on by a click.
+constexpr unsigned kTransfersOnceSilent = 20;
+constexpr const char* kDataError = "       COM Data-Error!       ";
+
+struct Click {
+  Button* button;
+  int tick;
+};
+
+Click ClickOf(TForm1& form, std::uint8_t code) {
+  Button* const buttons[] = {nullptr,
+                             &form.comm.uC_read_bt,
+                             &form.comm.uC_send_bt,
+                             &form.pcClock.clk_bt,
+                             &form.errmem.err_mem_read_bt,
+                             &form.errmem.err_mem_clear_bt,
+                             &form.modes.BtWrKalPdc,
+                             &form.comm.BtComActivate};
+  return {buttons[code & 7], code >> 3};
+}
+
+// Waits for the worker as the timer does; a transfer that never ends is a hang.
+void WaitForWorker(const LinkState& link) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (link.anmeldung || link.running) {
+    Expect(std::chrono::steady_clock::now() < deadline, "every transfer finishes");
+    std::this_thread::yield();
+  }
+}
+
+// One tick of whichever timer runs; false when both are stopped and the machine rests.
+bool Tick(TForm1& form) {
+  if (form.frame.SPStimer.enabled()) {
+    form.frame.SPStimer.fire();
+    return true;
+  }
+  if (form.errmem.ErrMemClearTimer.enabled()) {
+    form.errmem.ErrMemClearTimer.fire();
+    return true;
+  }
+  return false;
+}
+
+// The program and what it has been told since a fault of the line.
+class Observer {
+ public:
+  Observer(const TForm1& form, const std::vector<std::string>& messages)
+      : form_(form), messages_(messages) {}
+
+  void noteFault(Fault fault) {
+    fault_ = fault;
+    reported_ = std::ranges::count(messages_, kDataError);
+  }
+  // After the tick that found the link on (`onAtTick`) or a switch-off.
+  void expectAnswered(bool onAtTick) const {
+    const auto reports = std::ranges::count(messages_, kDataError) - reported_;
+    if (fault_ == Fault::None) return;
+    if (fault_ == Fault::KeptPortLost && onAtTick) {
+      Expect(form_.sio_started && form_.SioState == 0 && reports == 0,
+             "a kept port lost at its first transfer is opened afresh without a word");
+      return;
+    }
+    Expect(!form_.sio_started && reports == 1,
+           "a fault takes the link offline with exactly one data error");
+  }
+
+ private:
+  const TForm1& form_;
+  const std::vector<std::string>& messages_;
+  Fault fault_ = Fault::None;
+  std::ptrdiff_t reported_ = 0;
+};
+
+}  // namespace
+
+void CheckPollLink(const std::uint8_t* data, std::size_t size) {
+  if (size < 3) return;
+  const std::size_t events = std::min<std::size_t>(3 * data[2], size - 3);
+  // The peer outlives the program, whose worker holds the port.
+  Script script({data + 3, events}, {data + 3 + events, size - 3 - events});
+  std::atomic<Fault> fault{Fault::None};
+  std::atomic<unsigned> switchOns{0};
+  FuzzProgram program;
+  TForm1& form = program.form();
+  program.platform.makePort = [&] {
+    return std::make_unique<ScriptedPort>(script, form.link, fault, switchOns);
+  };
+  const auto click = [&](Button& button) {
+    const bool wasOn = form.sio_started;
+    button.click();
+    if (!wasOn && form.sio_started) ++switchOns;
+  };
+  const Click clicks[] = {ClickOf(form, data[0]), ClickOf(form, data[1])};
+  Observer observer(form, program.platform.messages);
+
+  for (int connection = 0; connection < kConnections && (connection == 0 || !script.silent());
+       ++connection) {
+    click(form.comm.BtComActivate);
+    std::optional<unsigned> silentFrom;
+    for (int tick = 0; tick < kTicksPerConnection; ++tick) {
+      WaitForWorker(form.link);
+      program.platform.executor.runPending();
+      observer.noteFault(fault.exchange(Fault::None));
+      for (const auto& [button, at] : clicks)
+        if (at == tick && button && button->enabled()) click(*button);
+      const bool onAtTick = form.sio_started;
+      const bool ticked = Tick(form);
+      observer.expectAnswered(onAtTick);
+      if (!ticked) break;
+      if (script.silent() && !silentFrom) silentFrom = form.link.TransferNumber;
+      if (silentFrom)
+        Expect(form.link.TransferNumber - *silentFrom <= kTransfersOnceSilent,
+               "a silent dimmer ends the connection");
+    }
+    // A fault in the last transfer is the switch-off's to report.
+    WaitForWorker(form.link);
+    observer.noteFault(fault.exchange(Fault::None));
+    if (form.sio_started) click(form.comm.BtComActivate);
+    observer.expectAnswered(false);
+  }
+}
+
+}  // namespace q6::fuzz

@@ -1,0 +1,66 @@
+// Any bytes as a text file: whatever encoding they claim, the result is valid UTF-8; UTF-8 stays as
+// it is, Windows-1252 and UTF-16 (either byte order) come back to the same text.
+
+#include <bit>
+#include <string>
+#include <string_view>
+
+#include "core/files/text_encoding.h"
+#include "fuzz/checks/checks.h"
+#include "fuzz/checks/expect.h"
+#include "support/utf16.h"
+
+namespace q6::fuzz {
+namespace {
+
+// Valid UTF-8 as UTF-16 code units.
+std::u16string ToUtf16(std::string_view utf8) {
+  std::u16string units;
+  for (std::size_t i = 0; i < utf8.size();) {
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    char32_t cp = length == 1 ? lead : lead & (0x7Fu >> length);
+    for (std::size_t k = 1; k < length; ++k)
+      cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3Fu);
+    i += length;
+    if (cp >= 0x10000) {
+      units += static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10));
+      units += static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF));
+    } else {
+      units += static_cast<char16_t>(cp);
+    }
+  }
+  return units;
+}
+
+// What Windows-1252 cannot hold comes back as "?".
+std::string Cp1252Kept(std::string_view bytes) {
+  std::string kept(bytes);
+  for (char& c : kept) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 || byte == 0x9D) c = '?';
+  }
+  return kept;
+}
+
+}  // namespace
+
+void CheckTextDecoding(const std::uint8_t* data, std::size_t size) {
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  const std::string text = DecodeText(bytes);
+  Expect(IsValidUtf8(text), "decoded text is UTF-8");
+  Expect(DecodeText(std::string(bytes)) == text, "both decoders agree");
+  if (IsValidUtf8(bytes) && !bytes.starts_with("\xEF\xBB\xBF"))
+    Expect(text == bytes, "UTF-8 stays as it is");
+
+  const std::string cp1252 = Cp1252ToUtf8(bytes);
+  Expect(IsValidUtf8(cp1252), "Windows-1252 decodes to UTF-8");
+  Expect(Utf8ToCp1252(cp1252) == Cp1252Kept(bytes), "Windows-1252 comes back");
+  Expect(Utf8ToCp1252(bytes).size() <= bytes.size(), "no text grows on its way to Windows-1252");
+
+  const std::u16string units = ToUtf16(text);
+  for (const std::endian order : {std::endian::little, std::endian::big})
+    Expect(DecodeText(test::Utf16Bytes(units, order)) == text, "UTF-16 comes back");
+}
+
+}  // namespace q6::fuzz

@@ -1,0 +1,42 @@
+// Inputs on which a fuzz target once failed, run through the same checks.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "fuzz/checks/checks.h"
+
+namespace q6 {
+namespace {
+
+template <typename Check>
+void Feed(Check check, std::string_view input) {
+  check(reinterpret_cast<const std::uint8_t*>(input.data()), input.size());
+}
+
+TEST(FuzzFindings, XlsWorkbookLeavesOutCellsBeyondTheSheet) {
+  // Row 258, column 257: past the 256 columns a sheet has.
+  Feed(fuzz::CheckXlsWorkbook,
+       std::string_view("Fehler\tZeit\tDatum\nUnterspannung\t12:00:00\t01.01.2025\n"
+                        "\x01\xff\x00x\t\x02\xffy\n",
+                        61));
+  // Past the 65536 rows.
+  Feed(fuzz::CheckXlsWorkbook, std::string_view("a\x01\xff\xff\x01\x05\x00z", 8));
+}
+
+TEST(FuzzFindings, XlsWorkbookKeepsBrokenTextWellFormed) {
+  Feed(fuzz::CheckXlsWorkbook, "\xf8\x88\x80\x80\x80\t\xed\xa0\x80\t\xc3");
+  // 254 letters and one astral character: the cut at 255 code units must not halve it.
+  Feed(fuzz::CheckXlsWorkbook, std::string(254, 'a') + "\xf0\x9f\x98\x80");
+}
+
+TEST(FuzzFindings, PollLinkOpensAPortLostWhileOffAfreshWithoutAWord) {
+  // No clicks; one line event: the port fails at byte 60. Six log-ons answered with zeros end the
+  // first connection, so byte 60 is the first of the second one, on the port kept open.
+  std::string input("\x00\x00\x01\x00\x3c\x03", 6);
+  input.append(70, '\0');
+  Feed(fuzz::CheckPollLink, input);
+}
+
+}  // namespace
+}  // namespace q6
