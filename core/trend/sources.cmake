@@ -1,0 +1,7 @@
+target_sources(quendaris_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/datalog_reader.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/trend_csv.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/trend_series.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/trend_store.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/trend_time.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/trend_view.cpp)
