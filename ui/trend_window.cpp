@@ -89,6 +89,7 @@ void TrendChartView::redraw() {
   // The band and the selection are drawn over the chart.
   scene()->invalidate(sceneRect(), QGraphicsScene::ForegroundLayer);
   viewport()->update();
+  ++redraws_;
 }
 
 std::string TrendChartView::picture() {

@@ -23,6 +23,8 @@ class TrendChartView : public QChartView {
   void redraw();
   // The chart as PNG bytes.
   std::string picture();
+  // How often the chart has been drawn, for a front-end that follows it.
+  int redraws() const { return redraws_; }
 
  protected:
   void wheelEvent(QWheelEvent* event) override;
@@ -42,6 +44,7 @@ class TrendChartView : public QChartView {
   std::optional<QPointF> dragFrom_;
   bool selecting_ = false;
   QPointF dragNow_;
+  int redraws_ = 0;
 };
 
 // The trend window, beside the main window and not modal.

@@ -109,27 +109,32 @@ void TTrendForm::ShowTexts() {
   showSelection();
 }
 
+std::size_t TTrendForm::shownCount() const {
+  const TrendStore& store = shownStore();
+  if (!paused_ || showingLog_) return store.size();
+  const std::size_t gone = store.dropped() - pausedDropped_;
+  return pausedCount_ > gone ? pausedCount_ - gone : 0;
+}
+
 std::pair<TrendTime, TrendTime> TTrendForm::span() const {
   const TrendStore& store = shownStore();
   if (view_) return *view_;
-  if (store.empty()) return {0, kLeastSpan};
-  TrendTime from = store[0].time;
-  TrendTime to = store[store.size() - 1].time;
-  if (paused_ && !showingLog_) to = std::min(to, pausedAt_);
-  if (to - from < kLeastSpan) to = from + kLeastSpan;
-  return {from, to};
+  const std::size_t count = shownCount();
+  if (count == 0) return {0, kLeastSpan};
+  const TrendTime from = store[0].time;
+  return {from, std::max(store[count - 1].time, from + kLeastSpan)};
 }
 
 std::pair<std::size_t, std::size_t> TTrendForm::spanIndices() const {
   const TrendStore& store = shownStore();
-  auto [from, to] = span();
-  if (paused_ && !showingLog_) to = std::min(to, pausedAt_);
+  const auto [from, to] = span();
+  const std::size_t count = shownCount();
   // One sample either side, so the lines run to the chart's edges.
   std::size_t first = store.lowerBound(from);
-  std::size_t last = store.lowerBound(to + 1);
+  std::size_t last = std::min(store.lowerBound(to + 1), count);
   if (first > 0) --first;
-  if (last < store.size() && !(paused_ && !showingLog_)) ++last;
-  return {first, last};
+  if (last < count) ++last;
+  return {std::min(first, last), last};
 }
 
 std::vector<SeriesId> TTrendForm::checkedSeries() const {
@@ -324,7 +329,8 @@ Rgb TTrendForm::BandColour(const StateSegment& segment) {
 
 void TTrendForm::BtPauseClick() {
   paused_ = !paused_;
-  if (paused_ && !live_.empty()) pausedAt_ = live_[live_.size() - 1].time;
+  pausedCount_ = live_.size();
+  pausedDropped_ = live_.dropped();
   ShowTexts();
   changed();
 }

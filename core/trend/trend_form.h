@@ -110,6 +110,8 @@ class TTrendForm : public Form {
   std::pair<TrendTime, TrendTime> span() const;
   // Samples [first, last) of the span.
   std::pair<std::size_t, std::size_t> spanIndices() const;
+  // How many of the shown store's samples are shown: all but the polls since a pause.
+  std::size_t shownCount() const;
   std::vector<SeriesId> checkedSeries() const;
   std::vector<std::string> units() const;
   void setView(TrendTime from, TrendTime to);
@@ -127,8 +129,10 @@ class TTrendForm : public Form {
   std::string logName_;
   bool showingLog_ = false;
   bool paused_ = false;
-  // The newest time shown while paused: later polls are kept but not shown.
-  TrendTime pausedAt_ = 0;
+  // While paused, the live samples shown: later polls are kept but not shown. Counted by sample,
+  // not by time, so a clock set back cannot let them in.
+  std::size_t pausedCount_ = 0;
+  std::size_t pausedDropped_ = 0;
   std::optional<std::pair<TrendTime, TrendTime>> view_;
   std::optional<std::pair<TrendTime, TrendTime>> selection_;
   std::string folder_;

@@ -42,9 +42,9 @@ TEST_F(TrendFormTest, ShowsEveryPollUntilPausedThenHoldsTheChart) {
   EXPECT_EQ(trend.chart(100).lines.front().points.size(), 2U);
   trend.BtPauseClick();
   EXPECT_EQ(trend.BtPause.caption(), "Weiter");
-  poll(2320, 2);
+  // Even with the clock set back: kept, but not shown while paused.
+  poll(2320, 0);
   poll(2330, 3);
-  // Kept, but not shown while paused.
   EXPECT_EQ(trend.liveStore().size(), 4U);
   EXPECT_EQ(trend.chart(100).lines.front().points.size(), 2U);
   trend.BtPauseClick();
