@@ -22,6 +22,9 @@ constexpr int kRedrawMs = 250;
 constexpr qreal kBandHeight = 18;
 // Each wheel step zooms by this much.
 constexpr double kWheelZoom = 0.8;
+constexpr std::array<QRgb, kSeriesCount> kLineColours = {0x1f77b4, 0x17becf, 0x9467bd, 0xff7f0e,
+                                                         0x8c564b, 0xd62728, 0xe377c2, 0x7f7f7f,
+                                                         0xbcbd22, 0x2ca02c};
 
 QDateTime AxisTime(TrendTime time) {
   // The times are local without a zone; kept as UTC they are shown as they are.
@@ -44,6 +47,21 @@ TrendChartView::TrendChartView(QWidget* parent) : QChartView(new QChart(), paren
   chart()->legend()->setAlignment(Qt::AlignTop);
   // Room for the state band below the time axis' labels.
   chart()->setMargins(QMargins(6, 6, 6, static_cast<int>(kBandHeight) + 8));
+  time_ = new QDateTimeAxis(chart());
+  time_->setTickCount(6);
+  chart()->addAxis(time_, Qt::AlignBottom);
+  for (std::size_t i = 0; i < values_.size(); ++i) {
+    values_[i] = new QValueAxis(chart());
+    chart()->addAxis(values_[i], i == 0 ? Qt::AlignLeft : Qt::AlignRight);
+  }
+  for (std::size_t i = 0; i < kSeriesCount; ++i) {
+    const SeriesInfo& info = AllSeries()[i];
+    lines_[i] = new QLineSeries(this);
+    lines_[i]->setName(
+        QString::fromUtf8(info.name.data(), static_cast<qsizetype>(info.name.size())));
+    // Each value keeps its colour whichever others are shown.
+    lines_[i]->setColor(QColor(kLineColours[i]));
+  }
 }
 
 void TrendChartView::attach(TTrendForm* form) { form_ = form; }
@@ -53,39 +71,42 @@ void TrendChartView::redraw() {
   QChart& chart = *this->chart();
   const auto buckets = static_cast<std::size_t>(std::max(50, width() / 2));
   shown_ = form_->chart(buckets);
-  chart.removeAllSeries();
-  for (QAbstractAxis* axis : chart.axes()) {
-    chart.removeAxis(axis);
-    delete axis;
+  // Axes and lines are made once and kept: making them afresh at every poll stalls the window.
+  time_->setFormat(TimeFormat(shown_.to - shown_.from));
+  time_->setRange(AxisTime(shown_.from), AxisTime(shown_.to));
+  for (std::size_t i = 0; i < values_.size(); ++i) {
+    const bool used = i < shown_.axes.size();
+    values_[i]->setVisible(used);
+    if (!used) continue;
+    values_[i]->setRange(shown_.axes[i].min, shown_.axes[i].max);
+    values_[i]->setTitleText(QString::fromStdString(shown_.axes[i].unit));
+    values_[i]->applyNiceNumbers();
   }
-  auto* time = new QDateTimeAxis(&chart);
-  time->setFormat(TimeFormat(shown_.to - shown_.from));
-  time->setRange(AxisTime(shown_.from), AxisTime(shown_.to));
-  time->setTickCount(6);
-  chart.addAxis(time, Qt::AlignBottom);
-  std::vector<QValueAxis*> values;
-  for (std::size_t i = 0; i < shown_.axes.size(); ++i) {
-    const TTrendForm::Axis& axis = shown_.axes[i];
-    auto* value = new QValueAxis(&chart);
-    value->setRange(axis.min, axis.max);
-    value->setTitleText(QString::fromStdString(axis.unit));
-    value->applyNiceNumbers();
-    chart.addAxis(value, i == 0 ? Qt::AlignLeft : Qt::AlignRight);
-    values.push_back(value);
-  }
+  std::array<bool, kSeriesCount> drawn{};
   for (const TTrendForm::Line& line : shown_.lines) {
-    auto* series = new QLineSeries(&chart);
-    const SeriesInfo& info = InfoOf(line.id);
-    series->setName(QString::fromUtf8(info.name.data(), static_cast<qsizetype>(info.name.size())));
+    const auto index = static_cast<std::size_t>(line.id);
+    drawn[index] = true;
+    QLineSeries* series = lines_[index];
+    QValueAxis* axis = values_[line.axis];
+    if (!chart.series().contains(series)) {
+      chart.addSeries(series);
+      series->attachAxis(time_);
+      series->attachAxis(axis);
+    } else if (!series->attachedAxes().contains(axis)) {
+      for (QValueAxis* other : values_) series->detachAxis(other);
+      series->attachAxis(axis);
+    }
     QList<QPointF> points;
     points.reserve(static_cast<qsizetype>(line.points.size()));
     for (const ChartPoint& point : line.points)
       points.append(QPointF(static_cast<qreal>(point.time), point.value));
     series->replace(points);
-    chart.addSeries(series);
-    series->attachAxis(time);
-    series->attachAxis(values[line.axis]);
   }
+  for (std::size_t i = 0; i < kSeriesCount; ++i)
+    if (!drawn[i] && chart.series().contains(lines_[i])) {
+      chart.removeSeries(lines_[i]);
+      lines_[i]->setParent(this);
+    }
   // The band and the selection are drawn over the chart.
   scene()->invalidate(sceneRect(), QGraphicsScene::ForegroundLayer);
   viewport()->update();

@@ -1,8 +1,12 @@
 #pragma once
 
 #include <QChartView>
+#include <QDateTimeAxis>
 #include <QDialog>
+#include <QLineSeries>
 #include <QTimer>
+#include <QValueAxis>
+#include <array>
 #include <memory>
 
 #include "core/trend/trend_form.h"
@@ -40,6 +44,9 @@ class TrendChartView : public QChartView {
 
   TTrendForm* form_ = nullptr;
   TTrendForm::Chart shown_;
+  QDateTimeAxis* time_;
+  std::array<QValueAxis*, TTrendForm::kMaxAxes> values_{};
+  std::array<QLineSeries*, kSeriesCount> lines_{};
   // Where a drag began: a pan with the left button, a selection with Shift or the right button.
   std::optional<QPointF> dragFrom_;
   bool selecting_ = false;

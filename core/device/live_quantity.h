@@ -29,6 +29,7 @@ std::string QuantityText(Scale scale, bool oneDecimal, std::uint16_t word, char 
 namespace quantity {
 inline constexpr Quantity UAcIst{ram::UAcMittel, Scale::Tenths};
 inline constexpr Quantity UAcSollSps{ram::UAcSollSps, Scale::Tenths};
+inline constexpr Quantity UAcSoll{ram::UAcSoll, Scale::Tenths};
 inline constexpr Quantity FreqSoll{ram::FreqSoll, Scale::Integer};
 inline constexpr Quantity FreqIst{ram::FreqIst, Scale::Integer};
 inline constexpr Quantity Uz{ram::UzMittel, Scale::Tenths};

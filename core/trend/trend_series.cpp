@@ -8,12 +8,12 @@ namespace {
 
 constexpr std::array<std::uint16_t, kSampleWords> kAddresses = {
     ram::UzMittel, ram::UAcMittel,   ram::IzMittel, ram::TempKK1, ram::TempKK2,
-    ram::PDc,      ram::PRedSoll,    ram::PRedIst,  ram::FreqIst, ram::UAcSollSps,
+    ram::PDc,      ram::PRedSoll,    ram::PRedIst,  ram::FreqIst, ram::UAcSoll,
     ram::Regime,   ram::RegimeStart, ram::DimZone};
 
 constexpr std::array<SeriesInfo, kSeriesCount> kSeries = {{
     {SeriesId::UAc, "UAc", "V", 1},
-    {SeriesId::UAcSoll, "UAcSollSps", "V", 1},
+    {SeriesId::UAcSoll, "UAcSoll", "V", 1},
     {SeriesId::Freq, "FreqIst", "Hz", 0},
     {SeriesId::Uz, "Uz", "V", 1},
     {SeriesId::Idc, "I Dc", "A", 1},
@@ -55,7 +55,7 @@ std::optional<double> SeriesValue(const TrendSample& sample, SeriesId id) {
     case SeriesId::UAc:
       return Scaled(sample, q::UAcIst);
     case SeriesId::UAcSoll:
-      return Scaled(sample, q::UAcSollSps);
+      return Scaled(sample, q::UAcSoll);
     case SeriesId::Freq:
       return Scaled(sample, q::FreqIst);
     case SeriesId::Uz:

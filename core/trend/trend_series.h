@@ -38,7 +38,7 @@ enum class SampleWord {
   PRedSoll,
   PRedIst,
   FreqIst,
-  UAcSollSps,
+  UAcSoll,
   Regime,
   RegimeStart,
   DimZone,

@@ -56,7 +56,7 @@ TEST_F(TrendWindowTest, OpensFromTheMenuGrowsWithThePollsHoldsWhenPausedAndExpor
   QTest::mouseClick(trend().findChild<QPushButton*>("BtCsv"), Qt::LeftButton);
   const auto written = ReadWholeFile(csv);
   ASSERT_TRUE(written);
-  EXPECT_TRUE(written->starts_with("\xEF\xBB\xBFTime,UAc [V],UAcSollSps [V],P Dc [W]\r\n"));
+  EXPECT_TRUE(written->starts_with("\xEF\xBB\xBFTime,UAc [V],UAcSoll [V],P Dc [W]\r\n"));
   // The heading and one row per point of a line, as none is thinned yet.
   EXPECT_EQ(std::count(written->begin(), written->end(), '\n'), held + 1);
 

@@ -84,10 +84,10 @@ TEST_F(TrendFormTest, ZoomsPansAndSumsUpASelection) {
   trend.Select(all.from + 10000, all.from + 19000);
   EXPECT_EQ(trend.LbAuswahl.caption(),
             "Auswahl 12:00:10 – 12:00:19\nUAc: min 201,0, max 201,9, Ø 201,45 V\n"
-            "UAcSollSps: min 0,0, max 0,0, Ø 0,00 V\nP Dc: min 0, max 0, Ø 0,0 W");
+            "UAcSoll: min 0,0, max 0,0, Ø 0,00 V\nP Dc: min 0, max 0, Ø 0,0 W");
   trend.CursorAt(all.from + 12400);
   EXPECT_EQ(trend.LbCursor.caption(),
-            "12:00:12   UAc 201,2 V   UAcSollSps 0,0 V   P Dc 0 W   Regime 0   DimZone 0");
+            "12:00:12   UAc 201,2 V   UAcSoll 0,0 V   P Dc 0 W   Regime 0   DimZone 0");
 }
 
 TEST_F(TrendFormTest, ExportsTheShownSpanAsCsv) {
@@ -100,7 +100,7 @@ TEST_F(TrendFormTest, ExportsTheShownSpanAsCsv) {
   const auto csv = ReadWholeFile(platform.dir.path() / "out.csv");
   ASSERT_TRUE(csv);
   EXPECT_EQ(*csv,
-            "\xEF\xBB\xBFTime,UAc [V],UAcSollSps [V],P Dc [W]\r\n"
+            "\xEF\xBB\xBFTime,UAc [V],UAcSoll [V],P Dc [W]\r\n"
             "2025-01-01T12:00:00.000,230.0,0.0,0\r\n"
             "2025-01-01T12:00:01.000,230.1,0.0,0\r\n"
             "2025-01-01T12:00:02.000,230.2,0.0,0\r\n");

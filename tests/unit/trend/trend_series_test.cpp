@@ -24,7 +24,7 @@ TEST(TrendSeries, ScalesEachSeriesAsTheLiveView) {
   for (const auto& [id, address, word, value] : {
            Case{SeriesId::UAc, ram::UAcMittel, 2305, 230.5},
            Case{SeriesId::UAc, ram::UAcMittel, 0xFFF6, 6552.6},  // unsigned
-           Case{SeriesId::UAcSoll, ram::UAcSollSps, 2300, 230.0},
+           Case{SeriesId::UAcSoll, ram::UAcSoll, 2300, 230.0},
            Case{SeriesId::Freq, ram::FreqIst, 62, 62.0},
            Case{SeriesId::Uz, ram::UzMittel, 3251, 325.1},
            Case{SeriesId::Idc, ram::IzMittel, 17, 1.7},

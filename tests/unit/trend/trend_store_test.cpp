@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/trend/trend_view.h"
 
 namespace q6 {
@@ -21,8 +23,8 @@ TEST(TrendStore, KeepsADayOfPollsWithinItsBound) {
     store.add(Sample(static_cast<TrendTime>(i) * 100, static_cast<std::uint16_t>(i)));
   EXPECT_EQ(store.size(), kPolls);
   EXPECT_EQ(store.dropped(), 0U);
-  EXPECT_LE(store.bytes(), TrendStore::kDefaultCapacity * sizeof(TrendSample));
-  EXPECT_LE(store.bytes(), std::size_t{40} << 20);
+  EXPECT_LE(store.bytes(), TrendStore::MemoryBound(TrendStore::kDefaultCapacity));
+  EXPECT_LE(TrendStore::MemoryBound(TrendStore::kDefaultCapacity), std::size_t{48} << 20);
   EXPECT_EQ(store[0].time, 0);
   EXPECT_EQ(store[kPolls - 1].time, static_cast<TrendTime>(kPolls - 1) * 100);
 }
@@ -32,7 +34,7 @@ TEST(TrendStore, DropsTheOldestBeyondItsCapacity) {
   for (int i = 0; i < 2500; ++i) store.add(Sample(i, 0));
   EXPECT_EQ(store.size(), 1000U);
   EXPECT_EQ(store.dropped(), 1500U);
-  EXPECT_EQ(store.bytes(), 1000 * sizeof(TrendSample));
+  EXPECT_LE(store.bytes(), TrendStore::MemoryBound(1000));
   for (std::size_t i = 0; i < store.size(); ++i) ASSERT_EQ(store[i].time, 1500 + int(i));
   EXPECT_EQ(store.lowerBound(1499), 0U);
   EXPECT_EQ(store.lowerBound(2000), 500U);
@@ -55,6 +57,32 @@ TEST(TrendDecimation, KeepsMinAndMaxOfEveryBucket) {
     const ChartPoint low = points[static_cast<std::size_t>(2 * bucket + 1)];
     EXPECT_EQ(high, (ChartPoint{(bucket * 100 + 37) * 1000, 250.0 + bucket * 0.1}));
     EXPECT_EQ(low, (ChartPoint{(bucket * 100 + 71) * 1000, 200.0 - bucket * 0.1}));
+  }
+}
+
+TEST(TrendDecimation, BlockSummariesFindWhatEverySampleShows) {
+  // Wrapped round, with the oldest block kept only in part.
+  TrendStore store(1000);
+  for (int i = 0; i < 2500; ++i)
+    store.add(Sample(i, static_cast<std::uint16_t>((i * 7919) % 3001)));
+  ASSERT_EQ(store.dropped() % TrendStore::kBlock, 1500 % TrendStore::kBlock);
+  for (const std::size_t first : {std::size_t{0}, std::size_t{3}, std::size_t{100}}) {
+    const std::size_t buckets = 3;
+    const auto points = Decimate(store, SeriesId::UAc, first, store.size(), buckets);
+    ASSERT_EQ(points.size(), 2 * buckets);
+    const std::size_t count = store.size() - first;
+    for (std::size_t bucket = 0; bucket < buckets; ++bucket) {
+      double low = 1e9;
+      double high = -1e9;
+      for (std::size_t i = first + count * bucket / buckets;
+           i < first + count * (bucket + 1) / buckets; ++i) {
+        low = std::min(low, *SeriesValue(store[i], SeriesId::UAc));
+        high = std::max(high, *SeriesValue(store[i], SeriesId::UAc));
+      }
+      const auto [a, b] = std::minmax(points[2 * bucket].value, points[2 * bucket + 1].value);
+      EXPECT_EQ(a, low) << "from " << first << ", bucket " << bucket;
+      EXPECT_EQ(b, high) << "from " << first << ", bucket " << bucket;
+    }
   }
 }
 
