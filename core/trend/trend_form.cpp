@@ -176,7 +176,8 @@ TTrendForm::Chart TTrendForm::chart(std::size_t buckets) const {
   for (Axis& axis : chart.axes) {
     // A flat line sits in the middle of its axis; every other gets a margin above and below.
     const double margin = axis.max > axis.min ? (axis.max - axis.min) * 0.05 : 1.0;
-    axis.min -= margin;
+    // Values that cannot go below zero get no axis below it.
+    axis.min = axis.min >= 0 ? std::max(0.0, axis.min - margin) : axis.min - margin;
     axis.max += margin;
   }
   const TrendTime width = std::max<TrendTime>(chart.to - chart.from, 1);
