@@ -185,10 +185,84 @@ def ports_scene(app, language):
     shoot(f"port-dialog-{language}", window_id(words["menu"]))
 
 
+def open_trend(app):
+    press(wait_for("the menu item Verlauf", lambda: find(app, "menu item", "Verlauf")))
+    return wait_for("the trend window", lambda: window_id("^Verlauf"))
+
+
+def trend_scene(app, name, seconds):
+    """The trend window while the simulated dimmer starts its lamp, `seconds` after switching on."""
+    open_trend(app)
+    switch_on(app)
+    time.sleep(seconds)
+    shoot(name, open_trend(app))
+
+
+def write_datalog(path):
+    """A night as the logger writes it every 5 s: the lamp's start, burn-in, normal operation and
+    three dimming periods; in Windows-1252 with German dates, as the Windows tool writes it."""
+    names = ["UzMittel", "UAcMittel", "IzMittel", "TempKK1", "TempKK2", "PDc", "PRedSoll",
+             "PRedIst", "PRedSps", "FreqSoll", "FreqIst", "UAcSollSps", "Regime", "RegimeStart",
+             "DimZone"] + [f"W{i}" for i in range(15, 80)]
+    lines = ["Date\tTime\t" + "".join(n + "\t" for n in names)]
+    reduction = 0.0
+    for step in range(0, 12 * 720):
+        second = 18 * 3600 + step * 5
+        hour = second // 3600 % 24
+        regime, zone, target = 10, 0, 0
+        if step < 3:
+            regime = 0
+        elif step < 6:
+            regime = 1
+        elif 22 <= hour or hour < 1:
+            regime, zone, target = 20, 1, 30
+        elif 1 <= hour < 4:
+            regime, zone, target = 21, 2, 50
+        elif 4 <= hour < 5:
+            regime, zone, target = 22, 3, 30
+        # The reduction follows its target by one per cent a second.
+        reduction += max(-5.0, min(5.0, target - reduction))
+        voltage = 770 * step if regime == 0 else int(2300 * (1 - reduction / 100))
+        power = int(3000 * (voltage / 2300) ** 2)
+        words = [0] * 80
+        words[0] = 3250 + step % 7
+        words[1] = voltage + step % 5
+        words[2] = power * 100 // 3250
+        words[3] = 300 + power // 30 + step % 3
+        words[4] = 285 + power // 30
+        words[5] = power
+        words[6], words[7] = target, round(reduction)
+        words[9] = words[10] = 50
+        words[12], words[14] = regime, zone
+        words[41] = voltage
+        day = 12 + second // 86400
+        lines.append(f"{day:02d}.12.2026\t{hour:02d}:{second // 60 % 60:02d}:{second % 60:02d}\t"
+                     + "".join(f"{w}\t" for w in words))
+    with open(path, "w", encoding="cp1252", newline="\r\n") as log:
+        log.write("\n".join(lines) + "\n")
+
+
+def trend_log_scene(app):
+    path = os.path.join(os.environ["HOME"], "datalog.txt")
+    write_datalog(path)
+    window = open_trend(app)
+    trend = wait_for("the trend window", lambda: find(app, "dialog", "Verlauf"))
+    press_opening_dialog(wait_for("the button Datenlog öffnen",
+                                  lambda: find(trend, "push button", "Datenlog öffnen")))
+    time.sleep(2.0)  # the file dialog has opened with its name field focused
+    subprocess.run(["xdotool", "type", "--delay", "20", path], check=True)
+    subprocess.run(["xdotool", "key", "Return"], check=True)
+    time.sleep(3.0)
+    shoot("trend-datalog", window)
+
+
 def main():
     app = wait_for("quendaris6 on the accessibility bus", application)
     scenes = {"tabs": tabs_scene, "message": message_scene,
-              "ports-de": lambda a: ports_scene(a, "de"), "ports-en": lambda a: ports_scene(a, "en")}
+              "ports-de": lambda a: ports_scene(a, "de"), "ports-en": lambda a: ports_scene(a, "en"),
+              "trend-start": lambda a: trend_scene(a, "trend-lamp-start", 20),
+              "trend-dimming": lambda a: trend_scene(a, "trend-dimming", 60),
+              "trend-log": trend_log_scene}
     scenes[SCENE](app)
 
 

@@ -149,6 +149,7 @@ Windows::Windows()
     : infofenst_(new DialogView(&main_)),
       langForm_(new DialogView(&main_)),
       portForm_(new DialogView(&main_)),
+      trendForm_(new TrendWindow(&main_)),
       infoUi_(std::make_unique<Ui::Infofenst>()),
       langUi_(std::make_unique<Ui::lang_form>()),
       portUi_(std::make_unique<Ui::PortForm>()) {
@@ -185,6 +186,7 @@ QDialog* Windows::dialogFor(const Form& form) {
   if (form.name() == infofenst_->objectName().toStdString()) return infofenst_;
   if (form.name() == langForm_->objectName().toStdString()) return langForm_;
   if (form.name() == portForm_->objectName().toStdString()) return portForm_;
+  if (form.name() == trendForm_->objectName().toStdString()) return trendForm_;
   return nullptr;
 }
 
@@ -193,10 +195,12 @@ WindowBindings::WindowBindings(Windows& windows, Application& app) : windows_(wi
   windows.infofenst().attach(&app.infofenst());
   windows.langForm().attach(&app.langForm());
   windows.portForm().attach(&app.portForm());
+  windows.trendForm().attach(&app.trendForm());
   binders_.push_back(std::make_unique<Binder>(app.form1(), windows.main()));
   binders_.push_back(std::make_unique<Binder>(app.infofenst(), windows.infofenst()));
   binders_.push_back(std::make_unique<Binder>(app.langForm(), windows.langForm()));
   binders_.push_back(std::make_unique<Binder>(app.portForm(), windows.portForm()));
+  binders_.push_back(std::make_unique<Binder>(app.trendForm(), windows.trendForm()));
 }
 
 WindowBindings::~WindowBindings() {
@@ -204,6 +208,7 @@ WindowBindings::~WindowBindings() {
   windows_.infofenst().attach(nullptr);
   windows_.langForm().attach(nullptr);
   windows_.portForm().attach(nullptr);
+  windows_.trendForm().attach(nullptr);
 }
 
 QStringList WindowBindings::problems() const {

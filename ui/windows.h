@@ -7,6 +7,7 @@
 #include "core/shell/application.h"
 #include "ui/binder.h"
 #include "ui/key_filter.h"
+#include "ui/trend_window.h"
 
 namespace Ui {
 class Form1;
@@ -60,6 +61,7 @@ class Windows {
   DialogView& infofenst() { return *infofenst_; }
   DialogView& langForm() { return *langForm_; }
   DialogView& portForm() { return *portForm_; }
+  TrendWindow& trendForm() { return *trendForm_; }
   QDialog* dialogFor(const Form& form);
   // Shows the main window centred, with a dialog the start-up opened on top of it.
   void showMain();
@@ -69,6 +71,7 @@ class Windows {
   DialogView* infofenst_;
   DialogView* langForm_;
   DialogView* portForm_;
+  TrendWindow* trendForm_;
   std::unique_ptr<Ui::Infofenst> infoUi_;
   std::unique_ptr<Ui::lang_form> langUi_;
   std::unique_ptr<Ui::PortForm> portUi_;

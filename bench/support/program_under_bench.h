@@ -29,10 +29,12 @@ class CountingDialogs final : public Dialogs {
     return std::nullopt;
   }
   std::optional<std::string> SaveFileName(const SaveFileRequest&) override { return {}; }
-  std::optional<std::string> OpenFileName(const SaveFileRequest&) override { return {}; }
+  // The file a benchmark opens, or a cancelled dialog.
+  std::optional<std::string> OpenFileName(const SaveFileRequest&) override { return openAnswer; }
   bool Confirm(const std::string& text) override;
 
   std::vector<std::string> messages;
+  std::optional<std::string> openAnswer;
 };
 
 // The program's windows, window models and serial adapter, built as app/main.cpp builds them, in
@@ -56,6 +58,8 @@ class ProgramUnderBench {
   static bool serveUntil(const std::function<bool()>& done, int limitMs);
 
   TForm1& form() { return app_.form1(); }
+  TTrendForm& trendForm() { return app_.trendForm(); }
+  CountingDialogs& dialogs() { return dialogs_; }
   const std::vector<std::string>& messages() const { return dialogs_.messages; }
   void forgetMessages() { dialogs_.messages.clear(); }
   const LineWatch& line() const { return ports_; }

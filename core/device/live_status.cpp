@@ -2,6 +2,7 @@
 
 #include "core/device/dimmer_clock.h"
 #include "core/device/live_format.h"
+#include "core/device/live_quantity.h"
 #include "core/device/operating_state.h"
 #include "core/device/ram_map.h"
 #include "core/shell/form1.h"
@@ -13,29 +14,14 @@ constexpr Rgb kModeHighlight{255, 255, 128};
 constexpr std::uint16_t kRegimeManual = 40;
 constexpr std::uint16_t kRegimeCalibration = 91;
 
-enum class Shown { Integer, Tenths, TenthsDecimal, SignedTenthsDecimal, Frequency };
+// Tenths show whole, or with one decimal.
+enum class Shown { Whole, OneDecimal };
 
 struct Reading {
   Edit& field;
-  std::uint16_t address;
-  Shown format;
+  Quantity quantity;
+  Shown shown = Shown::Whole;
 };
-
-std::string Format(Shown format, std::uint16_t word, char decimal) {
-  switch (format) {
-    case Shown::Integer:
-      return std::to_string(word);
-    case Shown::Tenths:
-      return TenthsWhole(word);
-    case Shown::TenthsDecimal:
-      return TenthsOneDecimal(word, decimal);
-    case Shown::SignedTenthsDecimal:
-      return TenthsOneDecimal(static_cast<std::int16_t>(word), decimal);
-    case Shown::Frequency:
-      return FrequencyFromPeriod(word);
-  }
-  return {};
-}
 
 struct Lamp {
   Indicator& indicator;
@@ -54,47 +40,50 @@ void TForm1::ShowLiveStatus() {
   const auto word = [this](std::uint16_t address) { return RamWord(RamRData, address); };
   const char decimal = platform_.locale.decimalSeparator();
 
-  using enum Shown;
   namespace r = ram;
+  namespace q = quantity;
+  using enum Scale;
+  constexpr Shown decimals = Shown::OneDecimal;
   const std::array<Reading, 35> readings = {{
-      {measure.EdUAcSollSps, r::UAcSollSps, Tenths},
-      {measure.EdUac, r::UAcMittel, Tenths},
-      {measure.EdFreqSoll, r::FreqSoll, Integer},
-      {measure.EdFreqIst, r::FreqIst, Integer},
-      {measure.EdKkTemp1, r::TempKK1, SignedTenthsDecimal},
-      {measure.EdKkTemp2, r::TempKK2, SignedTenthsDecimal},
-      {measure.EdPDc, r::PDc, Integer},
-      {measure.EdIdc, r::IzMittel, TenthsDecimal},
-      {measure.EdUz, r::UzMittel, Tenths},
-      {modes.EdUacAnzeige, r::UAcMittel, TenthsDecimal},
-      {modes.EdUzAnzeige, r::UzMittel, TenthsDecimal},
-      {modes.EdPdcAnzeige, r::PDc, Integer},
-      {develop.EdEwUacSoll, r::UAcSoll, Tenths},
-      {develop.EdEwFreqSoll, r::Taktuebergabe, Frequency},
-      {develop.EdEwUacIst, r::UAcMittel, Tenths},
-      {develop.EdEwFIst, r::FreqIst, Integer},
-      {develop.EdEwUzIst, r::UzMittel, Tenths},
-      {develop.EdEwPdcIst, r::PDc, Integer},
-      {develop.EdEwIz, r::IzMittel, TenthsDecimal},
-      {develop.EdEwTemp1, r::TempKK1, SignedTenthsDecimal},
-      {develop.EdEwTemp2, r::TempKK2, SignedTenthsDecimal},
-      {develop.EdEwUacSollSps, r::UAcSollSps, Tenths},
-      {develop.EdEwUacRampe, r::UAcSollRampe, Tenths},
-      {develop.EdEwUAcGrenzP, r::UGrenzLeistung, Tenths},
-      {develop.EdEwUAcGrenzTemp, r::UGrenzTemp, Tenths},
-      {develop.EdEwUacSoll1, r::UAcSoll, Tenths},
-      {develop.EdEwFreqSps, r::TaktSollSps, Frequency},
-      {develop.EdEwFreqRampe, r::TaktSollRampe, Frequency},
-      {develop.EdEwFreqGrenzP, r::TaktGrenzLeistung, Frequency},
-      {develop.EdEwFreqGrenzTemp, r::TaktGrenzTemp, Frequency},
-      {develop.EdEwFreqSoll1, r::Taktuebergabe, Frequency},
-      {develop.EdEwPRedUhr, r::PRedUhr, Integer},
-      {develop.EdEwPRedPoti, r::PRedPoti, Integer},
-      {develop.EdEwPRedAn10V, r::PRedAn10V, Integer},
-      {develop.EdEwPRedVorgabe, r::PRedSps, Integer},
+      {measure.EdUAcSollSps, q::UAcSollSps},
+      {measure.EdUac, q::UAcIst},
+      {measure.EdFreqSoll, q::FreqSoll},
+      {measure.EdFreqIst, q::FreqIst},
+      {measure.EdKkTemp1, q::Temp1},
+      {measure.EdKkTemp2, q::Temp2},
+      {measure.EdPDc, q::PDc},
+      {measure.EdIdc, q::Idc, decimals},
+      {measure.EdUz, q::Uz},
+      {modes.EdUacAnzeige, q::UAcIst, decimals},
+      {modes.EdUzAnzeige, q::Uz, decimals},
+      {modes.EdPdcAnzeige, q::PDc},
+      {develop.EdEwUacSoll, q::UAcSoll},
+      {develop.EdEwFreqSoll, {r::Taktuebergabe, Period}},
+      {develop.EdEwUacIst, q::UAcIst},
+      {develop.EdEwFIst, q::FreqIst},
+      {develop.EdEwUzIst, q::Uz},
+      {develop.EdEwPdcIst, q::PDc},
+      {develop.EdEwIz, q::Idc, decimals},
+      {develop.EdEwTemp1, q::Temp1},
+      {develop.EdEwTemp2, q::Temp2},
+      {develop.EdEwUacSollSps, q::UAcSollSps},
+      {develop.EdEwUacRampe, {r::UAcSollRampe, Tenths}},
+      {develop.EdEwUAcGrenzP, {r::UGrenzLeistung, Tenths}},
+      {develop.EdEwUAcGrenzTemp, {r::UGrenzTemp, Tenths}},
+      {develop.EdEwUacSoll1, q::UAcSoll},
+      {develop.EdEwFreqSps, {r::TaktSollSps, Period}},
+      {develop.EdEwFreqRampe, {r::TaktSollRampe, Period}},
+      {develop.EdEwFreqGrenzP, {r::TaktGrenzLeistung, Period}},
+      {develop.EdEwFreqGrenzTemp, {r::TaktGrenzTemp, Period}},
+      {develop.EdEwFreqSoll1, {r::Taktuebergabe, Period}},
+      {develop.EdEwPRedUhr, {r::PRedUhr, Integer}},
+      {develop.EdEwPRedPoti, {r::PRedPoti, Integer}},
+      {develop.EdEwPRedAn10V, {r::PRedAn10V, Integer}},
+      {develop.EdEwPRedVorgabe, {r::PRedSps, Integer}},
   }};
-  for (const auto& [field, address, format] : readings)
-    field.setText(Format(format, word(address), decimal));
+  for (const auto& [field, quantity, shown] : readings)
+    field.setText(
+        QuantityText(quantity.scale, shown == Shown::OneDecimal, word(quantity.address), decimal));
 
   live.PRedSoll.setCaption(Percent(word(r::PRedSoll)));
   live.PRedIst.setCaption(Percent(ShownPowerReduction(word(r::PRedIst), word(r::PRedSoll))));

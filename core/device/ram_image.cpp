@@ -28,6 +28,7 @@ void TForm1::StoreRamReply() {
     WriteMemoryRow(tables.StgRamData, j + 1, entry);
   }
   ShowLiveStatus();
+  trendForm_.AddPoll(RamRData);
   ++RamRepliesStored;
   if (datalog_request) {
     WriteDatalogLine();

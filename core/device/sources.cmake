@@ -17,6 +17,7 @@ target_sources(quendaris_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/error_memory_export.cpp
   ${CMAKE_CURRENT_LIST_DIR}/error_memory_form.cpp
   ${CMAKE_CURRENT_LIST_DIR}/live_format.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/live_quantity.cpp
   ${CMAKE_CURRENT_LIST_DIR}/live_status.cpp
   ${CMAKE_CURRENT_LIST_DIR}/live_status_controls.cpp
   ${CMAKE_CURRENT_LIST_DIR}/measurement_controls.cpp

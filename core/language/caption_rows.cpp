@@ -128,6 +128,14 @@ constexpr std::array kCaptionRows = {
     CaptionRow{280, Ports, "BtEntfernen"},
     CaptionRow{281, Ports, "GbPorts"},
     CaptionRow{288, Ports, "BtSchliessen"},
+    CaptionRow{300, Main, "MpVerlauf"},
+    CaptionRow{300, Trend, "TrendForm"},
+    CaptionRow{303, Trend, "BtAlles"},
+    CaptionRow{304, Trend, "BtCsv"},
+    CaptionRow{305, Trend, "BtBild"},
+    CaptionRow{306, Trend, "BtDatalog"},
+    CaptionRow{307, Trend, "BtLive"},
+    CaptionRow{313, Trend, "GbReihen"},
 };
 
 // Rows that caption one item of a radio group.

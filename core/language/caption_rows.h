@@ -8,7 +8,7 @@
 
 namespace q6 {
 
-enum class LanguageWindow { Main, Info, Ports };
+enum class LanguageWindow { Main, Info, Ports, Trend };
 
 // A text row that becomes the caption of a named control (or of the window itself, named by
 // the window's own name).

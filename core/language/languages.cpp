@@ -21,9 +21,7 @@ std::string TForm1::GetInfoString(int row) const {
 
 void TForm1::ApplyLanguage() {
   for (const auto& [row, window, name] : CaptionRows()) {
-    Form& target = window == LanguageWindow::Main   ? static_cast<Form&>(*this)
-                   : window == LanguageWindow::Info ? static_cast<Form&>(infofenst_)
-                                                    : static_cast<Form&>(portForm_);
+    Form& target = languageWindow(window);
     CaptionedControl* control =
         name == target.name() ? &target : target.findAs<CaptionedControl>(name);
     if (control) control->setCaption(GetInfoString(row));
@@ -35,7 +33,22 @@ void TForm1::ApplyLanguage() {
   modes.Memo1.clear();
   comm.BtComActivate.setCaption(GetInfoString(sio_started ? kRowComStop : kRowComActivate));
   portForm_.ShowTexts();
+  trendForm_.ShowTexts();
   ShowPortTarget();
+}
+
+Form& TForm1::languageWindow(LanguageWindow window) {
+  switch (window) {
+    case LanguageWindow::Info:
+      return infofenst_;
+    case LanguageWindow::Ports:
+      return portForm_;
+    case LanguageWindow::Trend:
+      return trendForm_;
+    case LanguageWindow::Main:
+      break;
+  }
+  return *this;
 }
 
 void TForm1::SelectLanguage(MenuItem& item, const char* code) {

@@ -650,6 +650,47 @@ const std::array<TextRow, kTextRows> kTextTable = {{
      "Om dimmern inte svarar kommer \"COM Data-Error!\" efter ",
      "Si le variateur ne répond pas, \"COM Data-Error!\" apparaît après ",
      "Dimmer yanıt vermezse \"COM Data-Error!\" şu süre sonra gelir: "},
+    /* 300 */
+    {"Trend", "Verlauf", "Trend", "Tendance", "Eğilim"},
+    /* 301 */
+    {"Pause", "Anhalten", "Pausa", "Pause", "Duraklat"},
+    /* 302 */
+    {"Resume", "Weiter", "Fortsätt", "Reprendre", "Devam"},
+    /* 303 */
+    {"Show all", "Alles zeigen", "Visa allt", "Tout afficher", "Tümünü göster"},
+    /* 304 */
+    {"Export CSV", "CSV exportieren", "Exportera CSV", "Exporter en CSV", "CSV dışa aktar"},
+    /* 305 */
+    {"Save picture", "Bild speichern", "Spara bild", "Enregistrer l'image", "Resmi kaydet"},
+    /* 306 */
+    {"Open data log", "Datenlog öffnen", "Öppna datalogg", "Ouvrir un journal de données",
+     "Veri günlüğünü aç"},
+    /* 307 */
+    {"Live data", "Live-Daten", "Livedata", "Données en direct", "Canlı veriler"},
+    /* 308 */
+    {"Lines that could not be read: ", "Nicht lesbare Zeilen: ", "Rader som inte kunde läsas: ",
+     "Lignes illisibles : ", "Okunamayan satırlar: "},
+    /* 309 */
+    {"Data log cannot be read: ", "Datenlog nicht lesbar: ", "Dataloggen kan inte läsas: ",
+     "Journal de données illisible : ", "Veri günlüğü okunamıyor: "},
+    /* 310 */
+    {"Two units at most at a time", "Höchstens zwei Einheiten gleichzeitig",
+     "Högst två enheter samtidigt", "Deux unités au plus à la fois",
+     "Aynı anda en fazla iki birim"},
+    /* 311 */
+    {"Selection", "Auswahl", "Urval", "Sélection", "Seçim"},
+    /* 312 */
+    {"File not saved: ", "Datei nicht gespeichert: ", "Filen sparades inte: ",
+     "Fichier non enregistré : ", "Dosya kaydedilmedi: "},
+    /* 313 */
+    {"Values", "Werte", "Värden", "Valeurs", "Değerler"},
+    /* 314 */
+    {"data log ", "Datenlog ", "datalogg ", "journal de données ", "veri günlüğü "},
+    /* 315 */
+    {"The oldest values have made room for new ones",
+     "Die ältesten Werte haben neuen Platz gemacht", "De äldsta värdena har gett plats åt nya",
+     "Les valeurs les plus anciennes ont fait place aux nouvelles",
+     "En eski değerler yenilerine yer açtı"},
 }};
 
 }  // namespace q6

@@ -2,11 +2,13 @@
 
 namespace q6 {
 
-// form1_ only keeps references to the information and port windows while it is being built; it
-// uses them from the first menu click on. The port window takes its texts from form1_'s table.
+// form1_ only keeps references to the information, port and trend windows while it is being
+// built; it uses them from the first menu click or poll on. The port and trend windows take
+// their texts from form1_'s table.
 Application::Application(PlatformServices& platform)
-    : form1_(platform, infofenst_, portForm_),
-      portForm_(platform, [this](int row) { return form1_.GetInfoString(row); }) {
+    : form1_(platform, infofenst_, portForm_, trendForm_),
+      portForm_(platform, [this](int row) { return form1_.GetInfoString(row); }),
+      trendForm_(platform, [this](int row) { return form1_.GetInfoString(row); }) {
   langForm_.ComboBox1.OnChange.attach([this] { ComboBox1Click(); });
   portForm_.OnEntryChanged.attach(
       [this](const std::string& portName) { form1_.PortEntryChanged(portName); });

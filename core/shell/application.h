@@ -5,6 +5,7 @@
 #include "core/ports/port_form.h"
 #include "core/shell/form1.h"
 #include "core/shell/platform_services.h"
+#include "core/trend/trend_form.h"
 
 namespace q6 {
 
@@ -21,12 +22,14 @@ class Application {
   TInfofenst& infofenst() { return infofenst_; }
   Tlang_form& langForm() { return langForm_; }
   TPortForm& portForm() { return portForm_; }
+  TTrendForm& trendForm() { return trendForm_; }
 
  private:
   TForm1 form1_;
   TInfofenst infofenst_;
   Tlang_form langForm_;
   TPortForm portForm_;
+  TTrendForm trendForm_;
 };
 
 }  // namespace q6

@@ -2,7 +2,8 @@
 
 namespace q6 {
 
-TForm1::TForm1(PlatformServices& platform, TInfofenst& infofenst, TPortForm& portForm)
+TForm1::TForm1(PlatformServices& platform, TInfofenst& infofenst, TPortForm& portForm,
+               TTrendForm& trendForm)
     : Form("Form1", "quenDARIS6", 878, 587),
       frame(*this),
       comm(*this),
@@ -17,7 +18,8 @@ TForm1::TForm1(PlatformServices& platform, TInfofenst& infofenst, TPortForm& por
       pcClock(*this),
       platform_(platform),
       infofenst_(infofenst),
-      portForm_(portForm) {
+      portForm_(portForm),
+      trendForm_(trendForm) {
   frame.about1.OnClick.attach([this] { about1Click(); });
   frame.Button1.OnClick.attach([this] { Button1Click(); });
   frame.german1.OnClick.attach([this] { german1Click(); });
@@ -32,6 +34,7 @@ TForm1::TForm1(PlatformServices& platform, TInfofenst& infofenst, TPortForm& por
   comm.uC_send_bt.OnClick.attach([this] { uC_send_btClick(); });
   frame.MenuePasswort1.OnClick.attach([this] { MenuePasswort1Click(); });
   frame.MpPortZuordnung.OnClick.attach([this] { MpPortZuordnungClick(); });
+  frame.MpVerlauf.OnClick.attach([this] { MpVerlaufClick(); });
   AttachConfigHandlers();
   errmem.err_mem_read_bt.OnClick.attach([this] { err_mem_read_btClick(); });
   errmem.err_mem_clear_bt.OnClick.attach([this] { err_mem_clear_btClick(); });

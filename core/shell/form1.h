@@ -21,6 +21,7 @@
 #include "core/files/ini_file.h"
 #include "core/files/settings_keys.h"
 #include "core/info/infofenst.h"
+#include "core/language/caption_rows.h"
 #include "core/language/message.h"
 #include "core/language/text_table.h"
 #include "core/link/link_state.h"
@@ -34,6 +35,7 @@
 #include "core/shell/format_settings.h"
 #include "core/shell/main_frame.h"
 #include "core/shell/platform_services.h"
+#include "core/trend/trend_form.h"
 #include "core/widgets/form.h"
 
 namespace q6 {
@@ -42,7 +44,8 @@ namespace q6 {
 // subsystem; each method lives in the folder of the subsystem it belongs to.
 class TForm1 : public Form {
  public:
-  TForm1(PlatformServices& platform, TInfofenst& infofenst, TPortForm& portForm);
+  TForm1(PlatformServices& platform, TInfofenst& infofenst, TPortForm& portForm,
+         TTrendForm& trendForm);
 
   // --- start-up and close (shell/) ---
   void FormCreate();
@@ -73,6 +76,8 @@ class TForm1 : public Form {
   void tuerk1Click();
   // Runs the menu click of a stored language code; false when the chooser must ask.
   bool SelectStartupLanguage();
+  // The window whose captions a text row sets.
+  Form& languageWindow(LanguageWindow window);
 
   // --- device data (device/); the poll states hand their answers to these ---
   void FillRamTable();
@@ -163,6 +168,9 @@ class TForm1 : public Form {
   // Closes the port and its worker, then takes the window offline; the port is opened again at
   // the next switch-on.
   void ClosePortAndGoOffline();
+
+  // --- trend (trend/) ---
+  void MpVerlaufClick();
 
   // --- port assignment (ports/) ---
   void MpPortZuordnungClick();
@@ -304,6 +312,7 @@ class TForm1 : public Form {
   PlatformServices& platform_;
   TInfofenst& infofenst_;
   TPortForm& portForm_;
+  TTrendForm& trendForm_;
   bool settingsFailureReported_ = false;
   bool datalogFailureReported_ = false;
   // Switched on with the port kept from before, which has not carried a transfer since.

@@ -17,6 +17,7 @@ MainFrame::MainFrame(Form& form)
       Schwe1(form.add<MenuItem>("Schwe1", "Schwedisch")),
       tuerk1(form.add<MenuItem>("tuerk1", "Türkisch")),
       MpPortZuordnung(form.add<MenuItem>("MpPortZuordnung", "COM-Ports zuordnen")),
+      MpVerlauf(form.add<MenuItem>("MpVerlauf", "Verlauf")),
       MenuePasswort1(form.add<MenuItem>("MenuePasswort1", "Passwort")),
       Fehlerdateispeichern1(form.add<MenuItem>("Fehlerdateispeichern1", "Fehlerdatei speichern")),
       MpProduktion(form.add<MenuItem>("MpProduktion", "Produktion")),

@@ -24,6 +24,7 @@ struct MainFrame {
   MenuItem& Schwe1;
   MenuItem& tuerk1;
   MenuItem& MpPortZuordnung;
+  MenuItem& MpVerlauf;
   MenuItem& MenuePasswort1;
   MenuItem& Fehlerdateispeichern1;
   // Menu "Produktion"

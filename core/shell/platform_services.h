@@ -63,10 +63,19 @@ struct ZoneOffsets {
   int daylightMinutes = 0;
 };
 
+// A local date and time with the milliseconds of its second.
+struct PreciseDateTime {
+  LocalDateTime local;
+  int millisecond = 0;
+};
+
 class WallClock {
  public:
   virtual ~WallClock() = default;
   virtual LocalDateTime now() const = 0;
+  // The same moment to the millisecond, for what follows the polls closer than a second; a
+  // clock that counts whole seconds only says 0.
+  virtual PreciseDateTime preciseNow() const { return {now(), 0}; }
   // The local time now with its offset, read together, so no change of the clocks falls between.
   virtual ZonedDateTime zonedNow() const = 0;
   // Nothing when the time zone cannot be determined.

@@ -39,6 +39,7 @@ class QtWallClock : public WallClock {
     return QDateTime::currentDateTime();
   });
   LocalDateTime now() const override;
+  PreciseDateTime preciseNow() const override;
   ZonedDateTime zonedNow() const override;
   std::optional<ZoneOffsets> zoneOffsets() const override;
 

@@ -16,6 +16,14 @@ QtWallClock::QtWallClock(std::function<QDateTime()> moment) : moment_(std::move(
 
 LocalDateTime QtWallClock::now() const { return zonedNow().local; }
 
+PreciseDateTime QtWallClock::preciseNow() const {
+  const QDateTime now = moment_().toLocalTime();
+  const QDate date = now.date();
+  const QTime time = now.time();
+  return {{date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second()},
+          time.msec()};
+}
+
 ZonedDateTime QtWallClock::zonedNow() const {
   const QDateTime now = moment_().toLocalTime();
   const QDate date = now.date();

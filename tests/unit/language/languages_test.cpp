@@ -53,10 +53,7 @@ TEST_F(LanguagesTest, MenuClickChecksOneItemSetsTheCodeAndRecaptions) {
 
 TEST_F(LanguagesTest, EveryCaptionRowNamesAnExistingControl) {
   for (const auto& [row, window, name] : CaptionRows()) {
-    const Form& target = window == LanguageWindow::Main ? static_cast<const Form&>(form)
-                         : window == LanguageWindow::Info
-                             ? static_cast<const Form&>(app.infofenst())
-                             : static_cast<const Form&>(app.portForm());
+    const Form& target = form.languageWindow(window);
     EXPECT_TRUE(name == target.name() || target.findAs<CaptionedControl>(name))
         << "row " << row << " names " << name;
   }
