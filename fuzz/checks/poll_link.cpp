@@ -122,6 +122,11 @@ void CheckPollLink(const std::uint8_t* data, std::size_t size) {
     std::optional<unsigned> silentFrom;
     for (int tick = 0; tick < kTicksPerConnection; ++tick) {
       WaitForWorker(form.link);
+      // The script is the worker's while a transfer runs: looked at only between transfers.
+      if (script.silent() && !silentFrom) silentFrom = form.link.TransferNumber;
+      if (silentFrom)
+        Expect(form.link.TransferNumber - *silentFrom <= kTransfersOnceSilent,
+               "a silent dimmer ends the connection");
       program.platform.executor.runPending();
       observer.noteFault(fault.exchange(Fault::None));
       for (const auto& [button, at] : clicks)
@@ -130,10 +135,6 @@ void CheckPollLink(const std::uint8_t* data, std::size_t size) {
       const bool ticked = Tick(form);
       observer.expectAnswered(onAtTick);
       if (!ticked) break;
-      if (script.silent() && !silentFrom) silentFrom = form.link.TransferNumber;
-      if (silentFrom)
-        Expect(form.link.TransferNumber - *silentFrom <= kTransfersOnceSilent,
-               "a silent dimmer ends the connection");
     }
     // A fault in the last transfer is the switch-off's to report.
     WaitForWorker(form.link);
