@@ -112,6 +112,8 @@ bool QtSerialPort::setTimeouts(const PortTimeouts& timeouts) {
 }
 
 bool QtSerialPort::purge() {
+  // A port that never opened has nothing to purge; the transfer then fails as a broken port.
+  if (!port_) return false;
   errno = 0;
   return port_->clear(QSerialPort::AllDirections) || fail();
 }
