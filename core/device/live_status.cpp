@@ -162,10 +162,8 @@ void TForm1::ShowDimPhase(std::uint16_t dimZone) {
 }
 
 void TForm1::ResetIndicators() {
-  for (Control* control : controls()) {
-    auto* captioned = dynamic_cast<CaptionedControl*>(control);
-    if (!captioned) continue;
-    switch (control->kind()) {
+  for (CaptionedControl* captioned : captionedControls()) {
+    switch (captioned->kind()) {
       case ControlKind::Indicator:
         captioned->setColor(colors::kPanel);
         break;

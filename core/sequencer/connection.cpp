@@ -128,10 +128,8 @@ void TForm1::ResetOfflineView() {
   Info.SoftwarePName.clear();
   Info.SoftwarePDate.clear();
   EepSynchron = false;
-  for (Control* control : controls()) {
-    auto* shaded = dynamic_cast<CaptionedControl*>(control);
-    if (!shaded) continue;
-    switch (control->kind()) {
+  for (CaptionedControl* shaded : captionedControls()) {
+    switch (shaded->kind()) {
       case ControlKind::Indicator:
       case ControlKind::Edit:
       case ControlKind::SpinField:

@@ -20,6 +20,8 @@ void Form::registerControl(std::unique_ptr<Control> control) {
   [[maybe_unused]] const bool fresh = byName_.emplace(control->name(), control.get()).second;
   assert(fresh && "control names are unique within a window");
   order_.push_back(control.get());
+  if (auto* captioned = dynamic_cast<CaptionedControl*>(control.get()))
+    captioned_.push_back(captioned);
   owned_.push_back(std::move(control));
 }
 

@@ -34,6 +34,8 @@ class Form : public CaptionedControl {
     return dynamic_cast<T*>(find(name));
   }
   const std::vector<Control*>& controls() const { return order_; }
+  // The controls that carry a colour, in the same order; the live views recolour them often.
+  const std::vector<CaptionedControl*>& captionedControls() const { return captioned_; }
 
   // A control that no label stands beside is named, for assistive technology, after the
   // captions of other controls (a grid's row and column headings, a group's title), in order.
@@ -51,6 +53,7 @@ class Form : public CaptionedControl {
   int height_;
   std::vector<std::unique_ptr<Control>> owned_;
   std::vector<Control*> order_;
+  std::vector<CaptionedControl*> captioned_;
   std::map<std::string, Control*> byName_;
   std::string focused_;
   std::map<std::string, std::vector<std::string>> namedAfter_;

@@ -46,6 +46,8 @@ void Grid::setCell(int column, int row, std::string text) {
   std::string& target = cells_[offset(column, row)];
   if (target == text) return;
   target = std::move(text);
+  // A view that has not looked for a while repaints everything: the list stays bounded.
+  if (pending_.cells.size() >= cells_.size()) pending_ = {.all = true, .cells = {}};
   if (!pending_.all) pending_.cells.emplace_back(column, row);
   notify(Property::Cells);
 }

@@ -157,6 +157,17 @@ TEST(Grid, CollectsChangedCellsUntilTaken) {
   EXPECT_TRUE(grid.takeChanges().cells.empty());
 }
 
+TEST(Grid, AViewThatDoesNotLookGetsOneRepaintInsteadOfAnEndlessList) {
+  Grid grid("StgEeprom", 3, 2);
+  for (int round = 0; round < 100; ++round)
+    for (int row = 0; row < 3; ++row) grid.setCell(0, row, std::to_string(round));
+  const auto changes = grid.takeChanges();
+  EXPECT_TRUE(changes.all);
+  EXPECT_TRUE(changes.cells.empty());
+  grid.setCell(1, 1, "z");
+  EXPECT_EQ(grid.takeChanges().cells, (std::vector<std::pair<int, int>>{{1, 1}}));
+}
+
 TEST(Grid, OnlyTheUsersPickOfABodyRowRunsTheHandler) {
   Grid grid("StgPorts", 4, 3);
   int picks = 0;
