@@ -18,11 +18,17 @@ std::string_view Trim(std::string_view text) {
   return text;
 }
 
-bool EqualNoCase(std::string_view a, std::string_view b) {
-  return std::ranges::equal(a, b, [](char x, char y) {
-    return std::tolower(static_cast<unsigned char>(x)) ==
-           std::tolower(static_cast<unsigned char>(y));
-  });
+char LowerCase(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+
+std::string LowerCase(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) c = LowerCase(c);
+  return lower;
+}
+
+// `name` as a line holds it, in lower case, against a name asked for in any case.
+bool SameName(std::string_view lowered, std::string_view name) {
+  return std::ranges::equal(lowered, name, [](char l, char c) { return l == LowerCase(c); });
 }
 
 // "[name]" → name; anything else → nothing.
@@ -48,6 +54,18 @@ std::optional<KeyValue> SplitKeyValue(std::string_view line) {
 
 }  // namespace
 
+IniFile::Line::Line(std::string line) : text(std::move(line)), kind(Kind::Other) {
+  if (const auto section = SectionName(text)) {
+    kind = Kind::Section;
+    name = LowerCase(*section);
+  } else if (const auto entry = SplitKeyValue(text)) {
+    kind = Kind::Entry;
+    name = LowerCase(entry->key);
+  } else if (Trim(text).empty()) {
+    kind = Kind::Blank;
+  }
+}
+
 IniFile IniFile::parse(std::string_view text) {
   IniFile ini;
   if (text.find("\r\n") == std::string_view::npos && text.find('\n') != std::string_view::npos)
@@ -56,7 +74,7 @@ IniFile IniFile::parse(std::string_view text) {
     const auto newline = text.find('\n');
     std::string_view line = text.substr(0, newline);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    ini.lines_.emplace_back(line);
+    ini.lines_.emplace_back(std::string(line));
     if (newline == std::string_view::npos) break;
     text.remove_prefix(newline + 1);
   }
@@ -65,21 +83,18 @@ IniFile IniFile::parse(std::string_view text) {
 
 std::optional<IniFile::Location> IniFile::findSection(std::string_view section) const {
   for (std::size_t i = 0; i < lines_.size(); ++i) {
-    const auto name = SectionName(lines_[i]);
-    if (!name || !EqualNoCase(*name, section)) continue;
+    if (lines_[i].kind != Line::Kind::Section || !SameName(lines_[i].name, section)) continue;
     std::size_t end = i + 1;
-    for (std::size_t j = i + 1; j < lines_.size() && !SectionName(lines_[j]); ++j)
-      if (!Trim(lines_[j]).empty()) end = j + 1;
+    for (std::size_t j = i + 1; j < lines_.size() && lines_[j].kind != Line::Kind::Section; ++j)
+      if (lines_[j].kind != Line::Kind::Blank) end = j + 1;
     return Location{i, end};
   }
   return std::nullopt;
 }
 
 std::optional<std::size_t> IniFile::findKey(const Location& location, std::string_view key) const {
-  for (std::size_t i = location.sectionLine + 1; i < location.endLine; ++i) {
-    const auto entry = SplitKeyValue(lines_[i]);
-    if (entry && EqualNoCase(entry->key, key)) return i;
-  }
+  for (std::size_t i = location.sectionLine + 1; i < location.endLine; ++i)
+    if (lines_[i].kind == Line::Kind::Entry && SameName(lines_[i].name, key)) return i;
   return std::nullopt;
 }
 
@@ -88,7 +103,7 @@ std::optional<std::string> IniFile::read(std::string_view section, std::string_v
   if (!location) return std::nullopt;
   const auto line = findKey(*location, key);
   if (!line) return std::nullopt;
-  return std::string(SplitKeyValue(lines_[*line])->value);
+  return std::string(SplitKeyValue(lines_[*line].text)->value);
 }
 
 std::string IniFile::readString(std::string_view section, std::string_view key,
@@ -102,27 +117,28 @@ void IniFile::write(std::string_view section, std::string_view key, std::string_
   entry += value;
   const auto location = findSection(section);
   if (!location) {
-    if (!lines_.empty() && !Trim(lines_.back()).empty()) lines_.emplace_back();
+    if (!lines_.empty() && lines_.back().kind != Line::Kind::Blank) lines_.emplace_back("");
     std::string header = "[";
     header += section;
     header += ']';
-    lines_.push_back(std::move(header));
-    lines_.push_back(std::move(entry));
+    lines_.emplace_back(std::move(header));
+    lines_.emplace_back(std::move(entry));
     return;
   }
   if (const auto line = findKey(*location, key)) {
     // The key stays as the file spells it, as the profile functions keep it.
-    entry = std::string(SplitKeyValue(lines_[*line])->key) + '=' + std::string(value);
-    lines_[*line] = std::move(entry);
+    entry = std::string(SplitKeyValue(lines_[*line].text)->key) + '=' + std::string(value);
+    lines_[*line] = Line(std::move(entry));
     return;
   }
-  lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(location->endLine), std::move(entry));
+  lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(location->endLine),
+                Line(std::move(entry)));
 }
 
 std::string IniFile::text() const {
   std::string out;
-  for (const auto& line : lines_) {
-    out += line;
+  for (const Line& line : lines_) {
+    out += line.text;
     out += lineEnd_;
   }
   return out;

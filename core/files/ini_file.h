@@ -26,6 +26,15 @@ class IniFile {
   std::string text() const;
 
  private:
+  // A line as written, and what it is, worked out once: every look-up walks the lines.
+  struct Line {
+    enum class Kind { Blank, Section, Entry, Other };
+    explicit Line(std::string text);
+    std::string text;
+    Kind kind;
+    // The section's name or the entry's key in lower case, as names match.
+    std::string name;
+  };
   struct Location {
     std::size_t sectionLine;
     std::size_t endLine;  // one past the section's last non-blank line
@@ -33,7 +42,7 @@ class IniFile {
   std::optional<Location> findSection(std::string_view section) const;
   std::optional<std::size_t> findKey(const Location& location, std::string_view key) const;
 
-  std::vector<std::string> lines_;
+  std::vector<Line> lines_;
   std::string lineEnd_ = "\r\n";
 };
 

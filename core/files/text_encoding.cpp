@@ -116,6 +116,12 @@ std::u32string Utf8CodePoints(std::string_view text) {
   codePoints.reserve(text.size());
   std::size_t i = 0;
   while (i < text.size()) {
+    const auto lead = static_cast<std::uint8_t>(text[i]);
+    if (lead < 0x80) {
+      codePoints += lead;
+      ++i;
+      continue;
+    }
     std::size_t length = 1;
     while (i + length < text.size() && length < 4 &&
            (static_cast<std::uint8_t>(text[i + length]) & 0xC0) == 0x80)

@@ -21,6 +21,10 @@ TEST(TextEncoding, Utf8ToWindows1252ReplacesWhatItCannotHold) {
            {"a\xFC"
             "b",
             "a?b"},
+           // A stray continuation byte is one unknown character; the letter before it stays.
+           {"A\x80"
+            "B",
+            "A?B"},
        }) {
     EXPECT_EQ(Utf8ToCp1252(utf8), cp1252) << utf8;
     if (cp1252.find('?') == std::string::npos) {
