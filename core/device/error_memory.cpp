@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <string_view>
 
 namespace q6 {
 namespace {
@@ -31,19 +32,14 @@ constexpr std::array kFaultBits = {
 };
 constexpr const char* kDischargeFault = "Uz Entladefehler";
 
-std::string TwoDigits(int value) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%2.2d", value);
-  return text;
-}
-
 std::string TimeStamp(std::uint16_t hourMinute, std::uint16_t monthDay, std::uint16_t year) {
   const auto low = [](std::uint16_t word) { return word & 0xFF; };
   const auto high = [](std::uint16_t word) { return word >> 8; };
-  std::string stamp = TwoDigits(high(monthDay)) + "." + TwoDigits(low(monthDay)) + "." +
-                      TwoDigits(low(year) + 2000) + "  " + TwoDigits(low(hourMinute)) + ":" +
-                      TwoDigits(high(hourMinute));
-  return stamp == "00.00.2000  00:00" ? std::string{} : stamp;
+  // Each field two digits at least: the month and day bytes may hold anything up to 255.
+  char stamp[32];
+  std::snprintf(stamp, sizeof stamp, "%2.2d.%2.2d.%2.2d  %2.2d:%2.2d", high(monthDay),
+                low(monthDay), low(year) + 2000, low(hourMinute), high(hourMinute));
+  return std::string_view(stamp) == "00.00.2000  00:00" ? std::string{} : std::string(stamp);
 }
 
 std::string FaultText(std::uint16_t bits, const TMessage& msg) {
