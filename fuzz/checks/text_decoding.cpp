@@ -13,26 +13,6 @@
 namespace q6::fuzz {
 namespace {
 
-// Valid UTF-8 as UTF-16 code units.
-std::u16string ToUtf16(std::string_view utf8) {
-  std::u16string units;
-  for (std::size_t i = 0; i < utf8.size();) {
-    const auto lead = static_cast<unsigned char>(utf8[i]);
-    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    char32_t cp = length == 1 ? lead : lead & (0x7Fu >> length);
-    for (std::size_t k = 1; k < length; ++k)
-      cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3Fu);
-    i += length;
-    if (cp >= 0x10000) {
-      units += static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10));
-      units += static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF));
-    } else {
-      units += static_cast<char16_t>(cp);
-    }
-  }
-  return units;
-}
-
 // What Windows-1252 cannot hold comes back as "?".
 std::string Cp1252Kept(std::string_view bytes) {
   std::string kept(bytes);
@@ -58,7 +38,7 @@ void CheckTextDecoding(const std::uint8_t* data, std::size_t size) {
   Expect(Utf8ToCp1252(cp1252) == Cp1252Kept(bytes), "Windows-1252 comes back");
   Expect(Utf8ToCp1252(bytes).size() <= bytes.size(), "no text grows on its way to Windows-1252");
 
-  const std::u16string units = ToUtf16(text);
+  const std::u16string units = test::ToUtf16(text);
   for (const std::endian order : {std::endian::little, std::endian::big})
     Expect(DecodeText(test::Utf16Bytes(units, order)) == text, "UTF-16 comes back");
 }

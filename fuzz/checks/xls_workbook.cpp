@@ -12,6 +12,7 @@
 #include "core/files/xls_writer.h"
 #include "fuzz/checks/checks.h"
 #include "fuzz/checks/expect.h"
+#include "support/utf16.h"
 #include "support/xls_structure.h"
 
 namespace q6::fuzz {
@@ -42,27 +43,8 @@ SheetCells Grid(const std::uint8_t* data, std::size_t size) {
   return cells;
 }
 
-// Valid UTF-8 as UTF-16 code units, cut to a label's 255 without halving a pair.
-std::u16string Label(std::string_view utf8) {
-  std::u16string units;
-  for (std::size_t i = 0; i < utf8.size();) {
-    const auto lead = static_cast<unsigned char>(utf8[i]);
-    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    char32_t cp = length == 1 ? lead : lead & (0x7Fu >> length);
-    for (std::size_t k = 1; k < length; ++k)
-      cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3Fu);
-    i += length;
-    const std::size_t needed = cp >= 0x10000 ? 2 : 1;
-    if (units.size() + needed > 255) break;
-    if (needed == 2) {
-      units += static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10));
-      units += static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF));
-    } else {
-      units += static_cast<char16_t>(cp);
-    }
-  }
-  return units;
-}
+// A label holds 255 code units.
+std::u16string Label(std::string_view utf8) { return test::ToUtf16(utf8, 255); }
 
 }  // namespace
 
