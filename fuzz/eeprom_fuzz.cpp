@@ -24,8 +24,8 @@ void PutReadAnswer(q6::Buffer& rx, std::span<const std::uint8_t> words) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   q6::TForm1& form = q6::fuzz::SharedProgram().form();
   PutReadAnswer(form.link.RxBuffer, {data, size});
-  form.FillEepTable();
-  form.StoreEepReply();
+  // The table's cells only spell each word out; the decisions start from the words.
+  form.StoreEepWords();
   form.EepWData = form.EepRData;
   if (!form.DecodeEepromSettings()) return 0;
   form.CheckValues(form);

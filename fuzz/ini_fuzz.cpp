@@ -1,4 +1,4 @@
-// Any file bytes as a program settings file, a dimming profile, device settings and product data:
+// Any file bytes as a program settings file, a dimming profile, device settings or product data:
 // loading sets the real controls and never fails hard, the INI engine reads back what it wrote,
 // and a file the program saved loads back to the very values it holds. The files stay in memory:
 // the atomic writing beneath them has its own tests.
@@ -51,19 +51,25 @@ void CheckFile(std::string_view bytes, TForm1& form, const q6::SettingsFileKind&
   const q6::IniLoadResult saved = SaveAndRead(form, loaded.ini, kind);
   q6::fuzz::Expect(saved.error.empty(), "a saved file reads");
   q6::fuzz::Expect(form.LoadSettingsKeys(saved.ini, kind, kPath), "a saved file loads");
-  const q6::IniLoadResult again = SaveAndRead(form, saved.ini, kind);
-  q6::fuzz::Expect(KeyValues(again.ini, kind) == KeyValues(saved.ini, kind),
+  // Its bytes have been read once: the second save is compared as the document it writes.
+  q6::IniFile again = saved.ini;
+  form.StoreSettingsKeys(again, kind);
+  q6::fuzz::Expect(KeyValues(again, kind) == KeyValues(saved.ini, kind),
                    "a saved file loads to the same values");
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
   TForm1& form = q6::fuzz::SharedProgram().form();
-  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  CheckEngine(bytes, form);
-  for (const q6::SettingsFileKind* kind :
-       {&q6::kDimmProfileFile, &q6::kDeviceSettingsFile, &q6::kProductDataFile})
-    CheckFile(bytes, form, *kind);
+  // The first byte says how the rest is opened, as the user picks the file's kind by the menu.
+  const std::string_view bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
+  static constexpr const q6::SettingsFileKind* kKinds[] = {
+      &q6::kDimmProfileFile, &q6::kDeviceSettingsFile, &q6::kProductDataFile};
+  if (const std::size_t kind = data[0] % 4; kind < std::size(kKinds))
+    CheckFile(bytes, form, *kKinds[kind]);
+  else
+    CheckEngine(bytes, form);
   return 0;
 }

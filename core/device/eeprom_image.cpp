@@ -23,6 +23,11 @@ void TForm1::FillEepTable() {
 }
 
 void TForm1::StoreEepReply() {
+  StoreEepWords();
+  ShowEepReadImage();
+}
+
+void TForm1::StoreEepWords() {
   const Buffer& reply = link.RxBuffer;
   for (int i = 0; i < kEepImageReadWords; ++i) {
     const auto record = static_cast<std::size_t>(5 * i);
@@ -30,8 +35,12 @@ void TForm1::StoreEepReply() {
     entry.nr = i;
     entry.adr = static_cast<std::uint16_t>(reply[record + 1] << 8 | reply[record + 2]);
     entry.Value = static_cast<std::uint16_t>(reply[record + 4] << 8 | reply[record + 3]);
-    WriteMemoryRow(tables.StgEeprom, i + 1, entry);
   }
+}
+
+void TForm1::ShowEepReadImage() {
+  for (int i = 0; i < kEepImageReadWords; ++i)
+    WriteMemoryRow(tables.StgEeprom, i + 1, EepRData[static_cast<std::size_t>(i)]);
 }
 
 void TForm1::ShowEepWriteImage() {

@@ -17,6 +17,13 @@ void TForm1::FillRamTable() {
 }
 
 void TForm1::StoreRamReply() {
+  StoreRamWords();
+  for (int j = 0; j < kRamImageWords; ++j)
+    WriteMemoryRow(tables.StgRamData, j + 1, RamRData[static_cast<std::size_t>(j)]);
+  UseRamImage();
+}
+
+void TForm1::StoreRamWords() {
   const Buffer& reply = link.RxBuffer;
   const auto start = static_cast<std::uint16_t>(reply[2] << 8 | reply[3]);
   for (int j = 0; j < kRamImageWords; ++j) {
@@ -25,8 +32,10 @@ void TForm1::StoreRamReply() {
     entry.nr = j;
     entry.adr = static_cast<std::uint16_t>(start + 2 * j);
     entry.Value = static_cast<std::uint16_t>(reply[low + 1] << 8 | reply[low]);
-    WriteMemoryRow(tables.StgRamData, j + 1, entry);
   }
+}
+
+void TForm1::UseRamImage() {
   ShowLiveStatus();
   trendForm_.AddPoll(RamRData);
   ++RamRepliesStored;

@@ -81,12 +81,19 @@ class TForm1 : public Form {
 
   // --- device data (device/); the poll states hand their answers to these ---
   void FillRamTable();
+  // A RAM block answer: its words into the RAM image and its table, then into the live views,
+  // the trend and the data log.
   void StoreRamReply();
+  void StoreRamWords();
+  void UseRamImage();
   void ShowLiveStatus();
   void ShowDimPhase(std::uint16_t dimZone);
   void ResetIndicators();
   void FillEepTable();
+  // The words of an EEPROM read answer into the read image, then into its table.
   void StoreEepReply();
+  void StoreEepWords();
+  void ShowEepReadImage();
   // Shows the write image in the last column of the EEPROM table as a write starts.
   void ShowEepWriteImage();
   // False when the dimmer is refused; the program has then gone offline.
