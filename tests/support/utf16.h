@@ -33,10 +33,12 @@ inline std::u16string ToUtf16(std::string_view utf8, std::size_t limit = std::u1
 // The bytes a Windows editor saves as "Unicode": a byte-order mark, then the text in UTF-16.
 inline std::string Utf16Bytes(const std::u16string& text, std::endian order) {
   std::string bytes;
+  bytes.reserve(2 * (text.size() + 1));
   for (const char16_t unit : u"\uFEFF" + text) {
     const char high = static_cast<char>(unit >> 8);
     const char low = static_cast<char>(unit & 0xFF);
-    bytes += order == std::endian::little ? std::string{low, high} : std::string{high, low};
+    bytes += order == std::endian::little ? low : high;
+    bytes += order == std::endian::little ? high : low;
   }
   return bytes;
 }
