@@ -20,28 +20,32 @@ int MsUntil(Clock::time_point now, Clock::time_point deadline) {
   return static_cast<int>(std::clamp<long long>(left, 0, INT_MAX));
 }
 
-// Keeps the last error number of the call under way, as errno would.
-struct LastError {
-  int number = 0;
-  // A failure that left no number of its own is the line's.
-  int failure() const { return number != 0 ? number : EIO; }
-};
+// A call that found nothing to do yet or was cut short by a signal: no failure of the line.
+bool Retryable(int error) { return error == EAGAIN || error == EINTR; }
 
-// Waits until the descriptor is ready or the deadline passes; false on timeout, empty on failure.
-std::optional<bool> WaitReady(TerminalCalls& calls, Direction direction, Clock::time_point deadline,
-                              LastError& last) {
+enum class Readiness { Ready, TimedOut, Failed };
+
+// Waits until the descriptor is ready or the deadline passes.
+Readiness WaitReady(TerminalCalls& calls, Direction direction, Clock::time_point deadline,
+                    int& error) {
   for (;;) {
-    int error = 0;
-    const auto polled = calls.poll(direction, MsUntil(calls.now(), deadline), error);
+    int callError = 0;
+    const auto polled = calls.poll(direction, MsUntil(calls.now(), deadline), callError);
     if (polled.result > 0) {
-      if (polled.broken) return std::nullopt;
       // A hung-up peer with nothing left to read is a broken line.
-      if (polled.hangUp && !polled.input) return std::nullopt;
-      return true;
+      if (polled.broken || (polled.hangUp && !polled.input)) {
+        error = EIO;
+        return Readiness::Failed;
+      }
+      return Readiness::Ready;
     }
-    if (polled.result == 0) return false;
-    last.number = error;
-    if (error != EINTR) return std::nullopt;
+    if (polled.result == 0) return Readiness::TimedOut;
+    if (!Retryable(callError)) {
+      error = callError;
+      return Readiness::Failed;
+    }
+    // Signals arriving on and on cannot hold the call past its time.
+    if (calls.now() >= deadline) return Readiness::TimedOut;
   }
 }
 
@@ -52,7 +56,6 @@ bool WriteTerminal(TerminalCalls& calls, const PortTimeouts& timeouts, const std
   const auto deadline =
       After(calls.now(), static_cast<long long>(timeouts.writeTotalPerByte) * count +
                              timeouts.writeTotalConstant);
-  LastError last;
   std::size_t sent = 0;
   while (sent < count) {
     int callError = 0;
@@ -61,18 +64,16 @@ bool WriteTerminal(TerminalCalls& calls, const PortTimeouts& timeouts, const std
       sent += static_cast<std::size_t>(written);
       continue;
     }
-    if (written < 0) last.number = callError;
-    if (written < 0 && callError != EAGAIN && callError != EINTR) {
-      error = last.failure();
+    if (written < 0 && !Retryable(callError)) {
+      error = callError;
       return false;
     }
-    const auto ready = WaitReady(calls, Direction::Out, deadline, last);
-    if (!ready) {
-      error = last.failure();
-      return false;
-    }
-    // A write that times out is no port failure; the missing echo will tell.
-    if (!*ready) return true;
+    // A write that times out is no port failure; the missing echo will tell. Past its time a
+    // write goes on only while the bytes go out, however ready the descriptor claims to be.
+    if (calls.now() >= deadline) return true;
+    const auto ready = WaitReady(calls, Direction::Out, deadline, error);
+    if (ready == Readiness::Failed) return false;
+    if (ready == Readiness::TimedOut) return true;
   }
   return true;
 }
@@ -81,30 +82,27 @@ std::optional<std::size_t> ReadTerminal(TerminalCalls& calls, const PortTimeouts
                                         std::uint8_t* data, std::size_t count, int& error) {
   const auto total = After(calls.now(), static_cast<long long>(timeouts.readTotalPerByte) * count +
                                             timeouts.readTotalConstant);
-  LastError last;
   std::size_t received = 0;
   while (received < count) {
-    const auto now = calls.now();
-    auto wait = total;
-    if (received > 0 && MsUntil(now, total) > timeouts.readInterval)
-      wait = After(now, timeouts.readInterval);
-    const auto ready = WaitReady(calls, Direction::In, wait, last);
-    if (!ready) {
-      error = last.failure();
-      return std::nullopt;
-    }
-    if (!*ready) break;
+    const auto wait =
+        received == 0 ? total : std::min(total, After(calls.now(), timeouts.readInterval));
+    const auto ready = WaitReady(calls, Direction::In, wait, error);
+    if (ready == Readiness::Failed) return std::nullopt;
+    if (ready == Readiness::TimedOut) break;
     int callError = 0;
     const long got = calls.read(data + received, count - received, callError);
     if (got > 0) {
       received += static_cast<std::size_t>(got);
       continue;
     }
-    if (got < 0) last.number = callError;
-    if (got < 0 && (callError == EAGAIN || callError == EINTR)) continue;
     // End of file on a terminal: the other side is gone.
-    error = got == 0 ? EIO : last.failure();
-    return std::nullopt;
+    if (got == 0 || !Retryable(callError)) {
+      error = got == 0 ? EIO : callError;
+      return std::nullopt;
+    }
+    // Past its time a read goes on only while bytes come, however ready the descriptor claims
+    // to be.
+    if (calls.now() >= wait) break;
   }
   return received;
 }
