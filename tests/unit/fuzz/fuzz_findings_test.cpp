@@ -62,5 +62,15 @@ TEST(FuzzFindings, TerminalLoopEndsPastItsTimeOnADescriptorReadyWithoutBytes) {
        std::string_view("\xfa\x01\x32\x00\x00\x84\x02\x00\x00\x00\x02\x00\x00\x00\x02\x00", 16));
 }
 
+// Instance inputs: a length byte before each piece the running copy reads.
+TEST(FuzzFindings, InstanceRequestsDropAPeerWhoseLineRunsLongAndTakeNoOtherNumberForTheRequest) {
+  // A line of 65 digits: kept whole in memory, waiting for its end.
+  Feed(fuzz::CheckInstanceRequests, "\x41" + std::string(65, '5'));
+  // The number with a sign and with a leading zero: read as the request.
+  Feed(fuzz::CheckInstanceRequests,
+       "\x06+5120\n\x06"
+       "05120\n");
+}
+
 }  // namespace
 }  // namespace q6
