@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <functional>
@@ -64,15 +65,13 @@ class ScriptedTerminal final : public TerminalCalls {
     switch (step_.outcome) {
       case Outcome::Moves:
       case Outcome::Spurious:
-        call.result = static_cast<long>(std::min<std::size_t>(Amount(), count));
+        call.result = static_cast<long>(std::min<std::size_t>(amount(), count));
         written.insert(written.end(), data, data + call.result);
         break;
       case Outcome::Breaks:
         break;
       case Outcome::HangsUp:
-        call.result = -1;
-        call.error = EIO;
-        fail(call, EIO);
+        failWith(call, EIO);
         break;
       default:
         failAsScripted(call);
@@ -87,14 +86,13 @@ class ScriptedTerminal final : public TerminalCalls {
     switch (step_.outcome) {
       case Outcome::Moves:
       case Outcome::Spurious:
-        call.result = static_cast<long>(std::min<std::size_t>(Amount(), count));
+        call.result = static_cast<long>(std::min<std::size_t>(amount(), count));
         for (long i = 0; i < call.result; ++i) data[i] = StreamByte(streamRead++);
         break;
       case Outcome::HangsUp:
       case Outcome::Breaks:
         // End of file on a terminal: the other side is gone.
-        call.hard = true;
-        call.failure = EIO;
+        markBroken(call, EIO);
         break;
       default:
         failAsScripted(call);
@@ -116,11 +114,11 @@ class ScriptedTerminal final : public TerminalCalls {
         break;
       case Outcome::HangsUp:
         polled = {.result = 1, .input = step_.amount != 0, .hangUp = true};
-        if (!polled.input) fail(call, EIO);
+        if (!polled.input) markBroken(call, EIO);
         break;
       case Outcome::Breaks:
         polled = {.result = 1, .input = direction == Direction::In, .broken = true};
-        fail(call, EIO);
+        markBroken(call, EIO);
         break;
       case Outcome::Quiet:
         now_ += std::chrono::milliseconds(timeoutMs);
@@ -154,25 +152,30 @@ class ScriptedTerminal final : public TerminalCalls {
     return call.result;
   }
 
-  std::size_t Amount() const { return static_cast<std::size_t>(std::max(step_.amount, 0)); }
+  std::size_t amount() const { return static_cast<std::size_t>(std::max(step_.amount, 0)); }
 
-  static void fail(Call& call, int failure) {
+  static void markBroken(Call& call, int failure) {
     call.hard = true;
     call.failure = failure;
   }
 
-  void failAsScripted(Call& call) {
+  // -1 with `number`; any number but EINTR and EAGAIN is a broken line.
+  static void failWith(Call& call, int number) {
     call.result = -1;
+    call.error = number;
+    if (number != EINTR && number != EAGAIN) markBroken(call, number);
+  }
+
+  void failAsScripted(Call& call) {
     switch (step_.outcome) {
       case Outcome::Interrupted:
-        call.error = EINTR;
+        failWith(call, EINTR);
         break;
       case Outcome::Fails:
-        call.error = step_.amount;
-        if (step_.amount != EINTR && step_.amount != EAGAIN) fail(call, step_.amount);
+        failWith(call, step_.amount);
         break;
       default:
-        call.error = EAGAIN;
+        failWith(call, EAGAIN);
     }
   }
 
