@@ -7,4 +7,5 @@ target_sources(quendaris_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/records.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sio.cpp
   ${CMAKE_CURRENT_LIST_DIR}/telnet_client.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/terminal_io.cpp
   ${CMAKE_CURRENT_LIST_DIR}/transfer.cpp)

@@ -12,5 +12,7 @@ namespace q6::fuzz {
 void CheckPollLink(const std::uint8_t* data, std::size_t size);
 void CheckTextDecoding(const std::uint8_t* data, std::size_t size);
 void CheckXlsWorkbook(const std::uint8_t* data, std::size_t size);
+void CheckTerminalLoop(const std::uint8_t* data, std::size_t size);
+void CheckInstanceRequests(const std::uint8_t* data, std::size_t size);
 
 }  // namespace q6::fuzz

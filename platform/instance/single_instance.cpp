@@ -3,6 +3,9 @@
 #include <QDir>
 #include <QLocalSocket>
 #include <QLockFile>
+#include <memory>
+
+#include "core/shell/instance_request.h"
 
 #ifndef _WIN32
 #include <unistd.h>
@@ -44,7 +47,7 @@ bool SingleInstance::handOver() {
   QLocalSocket socket;
   socket.connectToServer(name_);
   if (!socket.waitForConnected(kConnectTimeoutMs)) return false;
-  socket.write(QByteArray::number(kRestoreRequest) + '\n');
+  socket.write(QByteArray::fromStdString(RestoreRequestMessage()));
   socket.waitForBytesWritten(kConnectTimeoutMs);
   socket.disconnectFromServer();
   return true;
@@ -61,11 +64,19 @@ void SingleInstance::listen() {
   // A request before the window is shown is dropped: the window comes to the front anyway.
   QObject::connect(server_.get(), &QLocalServer::newConnection, [this] {
     while (QLocalSocket* socket = server_->nextPendingConnection()) {
-      QObject::connect(socket, &QLocalSocket::readyRead, socket, [this, socket] {
-        while (socket->canReadLine()) {
-          if (socket->readLine().trimmed().toInt() == kRestoreRequest && onRestore_) onRestore_();
-        }
-      });
+      // Whatever has arrived goes to the reader at once, so no peer fills the socket's buffer.
+      QObject::connect(socket, &QLocalSocket::readyRead, socket,
+                       [this, socket, reader = std::make_shared<InstanceRequestReader>()] {
+                         const QByteArray bytes = socket->readAll();
+                         const auto heard = reader->Feed(
+                             {bytes.constData(), static_cast<std::size_t>(bytes.size())});
+                         for (int i = 0; i < heard.restores; ++i)
+                           if (onRestore_) onRestore_();
+                         if (heard.drop) {
+                           socket->abort();
+                           socket->deleteLater();
+                         }
+                       });
       QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
     }
   });

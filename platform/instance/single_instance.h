@@ -11,7 +11,6 @@ namespace q6::platform {
 // class; a later launch sends it the restore request and ends.
 class SingleInstance {
  public:
-  static constexpr int kRestoreRequest = 5120;
   enum class Launch { HandedOver, Running };
 
   explicit SingleInstance(const QString& windowClass);

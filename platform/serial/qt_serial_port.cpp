@@ -12,6 +12,8 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
+
+#include "core/link/terminal_io.h"
 #endif
 
 namespace q6 {
@@ -125,75 +127,46 @@ bool QtSerialPort::purge() {
 // its own buffer stays empty because this thread never runs its event loop.
 namespace {
 
-// Waits until the descriptor is ready for `events` or the deadline passes; false on timeout,
-// empty on failure.
-std::optional<bool> WaitReady(int fd, short events, const QDeadlineTimer& deadline) {
-  for (;;) {
-    pollfd watched{fd, events, 0};
-    const auto remaining = std::max<qint64>(0, deadline.remainingTime());
-    const int ready = ::poll(&watched, 1, static_cast<int>(remaining));
-    if (ready > 0) {
-      if (watched.revents & (POLLERR | POLLNVAL)) return std::nullopt;
-      // A hung-up peer with nothing left to read is a broken line.
-      if ((watched.revents & POLLHUP) && !(watched.revents & POLLIN)) return std::nullopt;
-      return true;
-    }
-    if (ready == 0) return false;
-    if (errno != EINTR) return std::nullopt;
+// The system's own calls on the port's descriptor.
+class DescriptorCalls final : public TerminalCalls {
+ public:
+  explicit DescriptorCalls(const QSerialPort& port) : fd_(static_cast<int>(port.handle())) {}
+
+  long write(const std::uint8_t* data, std::size_t count, int& error) override {
+    return Result(::write(fd_, data, count), error);
   }
-}
+  long read(std::uint8_t* data, std::size_t count, int& error) override {
+    return Result(::read(fd_, data, count), error);
+  }
+  Polled poll(Direction direction, int timeoutMs, int& error) override {
+    pollfd watched{fd_, static_cast<short>(direction == Direction::In ? POLLIN : POLLOUT), 0};
+    const int result = static_cast<int>(Result(::poll(&watched, 1, timeoutMs), error));
+    return {.result = result,
+            .input = (watched.revents & POLLIN) != 0,
+            .hangUp = (watched.revents & POLLHUP) != 0,
+            .broken = (watched.revents & (POLLERR | POLLNVAL)) != 0};
+  }
+  Clock::time_point now() override { return Clock::now(); }
+
+ private:
+  static long Result(long result, int& error) {
+    if (result < 0) error = errno;
+    return result;
+  }
+
+  int fd_;
+};
 
 }  // namespace
 
 bool QtSerialPort::write(const std::uint8_t* data, std::size_t count) {
-  errno = 0;
-  const int fd = static_cast<int>(port_->handle());
-  const QDeadlineTimer deadline(timeouts_.writeTotalPerByte * static_cast<qint64>(count) +
-                                timeouts_.writeTotalConstant);
-  std::size_t sent = 0;
-  while (sent < count) {
-    const ssize_t written = ::write(fd, data + sent, count - sent);
-    if (written > 0) {
-      sent += static_cast<std::size_t>(written);
-      continue;
-    }
-    if (written < 0 && errno != EAGAIN && errno != EINTR) return fail();
-    const auto ready = WaitReady(fd, POLLOUT, deadline);
-    if (!ready) return fail();
-    // A write that times out is no port failure; the missing echo will tell.
-    if (!*ready) return true;
-  }
-  return true;
+  DescriptorCalls calls(*port_);
+  return WriteTerminal(calls, timeouts_, data, count, lastError_);
 }
 
 std::optional<std::size_t> QtSerialPort::read(std::uint8_t* data, std::size_t count) {
-  errno = 0;
-  const int fd = static_cast<int>(port_->handle());
-  const QDeadlineTimer total(timeouts_.readTotalPerByte * static_cast<qint64>(count) +
-                             timeouts_.readTotalConstant);
-  std::size_t received = 0;
-  while (received < count) {
-    QDeadlineTimer wait = total;
-    if (received > 0 && total.remainingTime() > timeouts_.readInterval)
-      wait = QDeadlineTimer(timeouts_.readInterval);
-    const auto ready = WaitReady(fd, POLLIN, wait);
-    if (!ready) {
-      fail();
-      return std::nullopt;
-    }
-    if (!*ready) break;
-    const ssize_t got = ::read(fd, data + received, count - received);
-    if (got > 0) {
-      received += static_cast<std::size_t>(got);
-      continue;
-    }
-    if (got < 0 && (errno == EAGAIN || errno == EINTR)) continue;
-    // End of file on a terminal: the other side is gone.
-    if (got == 0) errno = EIO;
-    fail();
-    return std::nullopt;
-  }
-  return received;
+  DescriptorCalls calls(*port_);
+  return ReadTerminal(calls, timeouts_, data, count, lastError_);
 }
 #else
 bool QtSerialPort::write(const std::uint8_t* data, std::size_t count) {

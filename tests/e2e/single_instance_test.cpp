@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -45,6 +46,34 @@ TEST(SingleInstance, WithoutARunningCopyTheLaunchGoesOn) {
              {"handover", QStringLiteral("q6-nobody-%1").arg(QCoreApplication::applicationPid())});
   ASSERT_TRUE(lone.waitForFinished(10000));
   EXPECT_EQ(lone.exitCode(), 3);
+}
+
+// A peer that sends on and on without ending its line costs the running copy no memory: it is
+// dropped, and a later launch still gets through.
+TEST(SingleInstance, APeerThatNeverEndsItsLineIsDroppedAndALaterLaunchStillGetsThrough) {
+  const QString name = QStringLiteral("q6-flood-%1").arg(QCoreApplication::applicationPid());
+  QProcess first;
+  first.start(Q6_INSTANCE_PROBE, {"listen", name});
+  ASSERT_TRUE(WaitForLine(first, "listening"));
+
+  QLocalSocket flood;
+  // The running copy's socket, named per user.
+  flood.connectToServer(QStringLiteral("%1-%2").arg(name).arg(::getuid()));
+  ASSERT_TRUE(flood.waitForConnected(10000));
+  const QByteArray digits(4096, '5');
+  for (int i = 0; i < 256 && flood.state() == QLocalSocket::ConnectedState; ++i) {
+    flood.write(digits);
+    flood.waitForBytesWritten(1000);
+  }
+  if (flood.state() != QLocalSocket::UnconnectedState) flood.waitForDisconnected(10000);
+  EXPECT_EQ(flood.state(), QLocalSocket::UnconnectedState) << "the running copy keeps the peer";
+
+  QProcess later;
+  later.start(Q6_INSTANCE_PROBE, {"handover", name});
+  ASSERT_TRUE(later.waitForFinished(10000));
+  EXPECT_EQ(later.exitCode(), 0);
+  EXPECT_TRUE(WaitForLine(first, "restore"));
+  ASSERT_TRUE(first.waitForFinished(10000));
 }
 
 // The program copies of a test live in `home`, apart from a copy the developer runs.

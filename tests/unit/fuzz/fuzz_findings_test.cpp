@@ -38,5 +38,39 @@ TEST(FuzzFindings, PollLinkOpensAPortLostWhileOffAfreshWithoutAWord) {
   Feed(fuzz::CheckPollLink, input);
 }
 
+// Terminal inputs: five bytes of timeouts (250 ms between bytes; 1 ms a byte and 200 ms on top for
+// a read, 10 ms a byte and 20 ms on top for a write, unless said otherwise), a read or write byte,
+// then a step for each system call it makes.
+TEST(FuzzFindings, TerminalLoopWaitsAgainWhenTheSystemCouldNotStartAWait) {
+  // A read of five bytes; poll() fails with EAGAIN.
+  Feed(fuzz::CheckTerminalLoop, std::string_view("\xfa\x01\x32\x0a\x14\x04\x02\x00", 8));
+}
+
+TEST(FuzzFindings, TerminalLoopReportsAHangUpAsSuchAfterAnEmptyRead) {
+  // Ready, read() fails with EAGAIN, then the peer hangs up: the failure came with EAGAIN's number.
+  Feed(fuzz::CheckTerminalLoop,
+       std::string_view("\xfa\x01\x32\x0a\x14\x04\x00\x00\x02\x00\x04\x00", 12));
+}
+
+TEST(FuzzFindings, TerminalLoopEndsPastItsTimeOnADescriptorReadyWithoutBytes) {
+  // A read of one byte within 1 ms: the wait says ready after 10 ms, read() finds nothing, and the
+  // descriptor stays ready.
+  Feed(fuzz::CheckTerminalLoop,
+       std::string_view("\xfa\x01\x00\x0a\x14\x00\x00\x24\x02\x00\x00\x00", 12));
+  // A write of five bytes with no time for it: the descriptor says ready, nothing goes out.
+  Feed(fuzz::CheckTerminalLoop,
+       std::string_view("\xfa\x01\x32\x00\x00\x84\x02\x00\x00\x00\x02\x00\x00\x00\x02\x00", 16));
+}
+
+// Instance inputs: a length byte before each piece the running copy reads.
+TEST(FuzzFindings, InstanceRequestsDropAPeerWhoseLineRunsLongAndTakeNoOtherNumberForTheRequest) {
+  // A line of 65 digits: kept whole in memory, waiting for its end.
+  Feed(fuzz::CheckInstanceRequests, "\x41" + std::string(65, '5'));
+  // The number with a sign and with a leading zero: read as the request.
+  Feed(fuzz::CheckInstanceRequests,
+       "\x06+5120\n\x06"
+       "05120\n");
+}
+
 }  // namespace
 }  // namespace q6
