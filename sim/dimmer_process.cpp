@@ -28,13 +28,17 @@ DimmerProcess::DimmerProcess(const std::filesystem::path& program,
   }
   const auto entry = setupDir / "ports" / portName;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  // An entry left by a dimmer that was killed names a terminal that is gone, or a TCP port
-  // nobody listens on; only the new dimmer's own entry leads somewhere.
-  const auto leadsToTheDimmer = [&entry] {
-    const std::string device = SimulatedEntryDevice(entry);
-    return !device.empty() && Reachable(device);
+  // An entry left by a dimmer that was killed may name a terminal number that the system has
+  // handed to some other process meanwhile: only an entry written by this dimmer will do.
+  const auto leadsToTheDimmer = [this, &entry] {
+    return RegisteredProcess(entry) == pid_ && Reachable(SimulatedEntryDevice(entry));
   };
   while (!(ready_ = leadsToTheDimmer()) && std::chrono::steady_clock::now() < deadline) {
+    // A dimmer that refused to start has said why on its error output.
+    if (::waitpid(pid_, nullptr, WNOHANG) == pid_) {
+      pid_ = -1;
+      return;
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
 }

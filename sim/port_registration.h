@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace q6::sim {
@@ -31,6 +32,9 @@ class PortRegistration {
   std::filesystem::path entry_;
   std::string device_;
 };
+
+// The process of the simulated dimmer that wrote the entry, if it is one's.
+std::optional<long> RegisteredProcess(const std::filesystem::path& entry);
 
 // Whether a simulated dimmer's device is there: its terminal exists, or its TCP port takes
 // connections.

@@ -1,5 +1,8 @@
 // The serial worker on QSerialPort, over a pseudo-terminal, against the quendaris-dimmer program.
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QTimer>
 
 #include "core/link/port_names.h"
@@ -118,8 +121,31 @@ TEST_F(LinkOverPty, AnEntryLeftByAKilledDimmerIsTakenOverByTheNextOne) {
   sim::DimmerProcess next(Q6_DIMMER_PROGRAM, setup, "COM10");
   ASSERT_TRUE(next.ready());
   Open("COM10");
+  ASSERT_TRUE(link.PortOpen) << (dialog.messages.empty() ? "" : dialog.messages.front());
   ASSERT_TRUE(LogOn());
   EXPECT_TRUE(LogOnGood());
+}
+
+// The terminal number of a killed dimmer may go to another process at once; its entry then
+// leads somewhere, but not to a dimmer. Whose entry it is tells, not where it leads.
+TEST_F(LinkOverPty, AnEntryIsTakenOverByWhetherItsDimmerStillRunsNotByWhereItLeads) {
+  const fs::path entry = setup / "ports" / "COM11";
+  fs::create_directories(entry.parent_path());
+  const pid_t ended = ::fork();
+  if (ended == 0) ::_exit(0);
+  ::waitpid(ended, nullptr, 0);
+  struct Case {
+    pid_t writer;
+    bool takenOver;
+  };
+  for (const Case& c : {Case{ended, true}, Case{::getpid(), false}}) {
+    SCOPED_TRACE(c.writer);
+    std::ofstream(entry) << "/dev/null\nread-timeout=200\n# quendaris-dimmer\n# process "
+                         << c.writer << "\n";
+    sim::DimmerProcess next(Q6_DIMMER_PROGRAM, setup, "COM11");
+    EXPECT_EQ(next.ready(), c.takenOver);
+    EXPECT_EQ(ResolvePortDevice("COM11", setup) != "/dev/null", c.takenOver);
+  }
 }
 
 TEST_F(LinkOverPty, KillingTheDimmerMidTransferEndsItWithDataError) {
