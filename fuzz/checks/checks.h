@@ -12,5 +12,6 @@ namespace q6::fuzz {
 void CheckPollLink(const std::uint8_t* data, std::size_t size);
 void CheckTextDecoding(const std::uint8_t* data, std::size_t size);
 void CheckXlsWorkbook(const std::uint8_t* data, std::size_t size);
+void CheckDatalogLines(const std::uint8_t* data, std::size_t size);
 
 }  // namespace q6::fuzz
