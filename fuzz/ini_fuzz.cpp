@@ -1,4 +1,4 @@
-// Any file bytes as a program settings file, a dimming profile, device settings or product data:
+// Any file bytes as a dimming profile, device settings or product data, or for the INI engine:
 // loading sets the real controls and never fails hard, the INI engine reads back what it wrote,
 // and a file the program saved loads back to the very values it holds. The files stay in memory:
 // the atomic writing beneath them has its own tests.
@@ -28,9 +28,8 @@ std::vector<std::optional<std::string>> KeyValues(const q6::IniFile& ini,
   return values;
 }
 
-void CheckEngine(std::string_view bytes, TForm1& form) {
+void CheckEngine(std::string_view bytes) {
   q6::IniFile ini = q6::IniFile::parse(q6::DecodeText(bytes));
-  form.LoadSettings(ini);
   ini.write("Option", "Com", "COM7");
   q6::fuzz::Expect(q6::IniFile::parse(ini.text()).read("option", "COM") == "COM7",
                    "a written key reads back");
@@ -70,6 +69,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (const std::size_t kind = data[0] % 4; kind < std::size(kKinds))
     CheckFile(bytes, form, *kKinds[kind]);
   else
-    CheckEngine(bytes, form);
+    CheckEngine(bytes);
   return 0;
 }

@@ -4,15 +4,12 @@
 #include <filesystem>
 #include <memory>
 
-#include "core/device/memory_image.h"
+#include "core/files/datalog_lines.h"
 #include "core/files/file_path.h"
-#include "core/files/text_encoding.h"
 #include "core/shell/form1.h"
 
 namespace q6 {
 namespace {
-
-constexpr const char* kLineEnd = "\r\n";
 
 struct FileCloser {
   void operator()(std::FILE* file) const { std::fclose(file); }
@@ -53,20 +50,10 @@ void TForm1::Bt_path_datalogClick() {
 }
 
 void TForm1::WriteDatalogLine() {
-  std::string header = "Date\tTime\t";
-  // The user's date and time formats, each a column of its own.
   const LocalDateTime now = platform_.clock.now();
-  std::string sample =
-      platform_.locale.shortDateText(now) + '\t' + platform_.locale.longTimeText(now) + '\t';
-  for (int i = 0; i < kRamImageWords; ++i) {
-    const TData& word = RamRData[static_cast<std::size_t>(i)];
-    header += word.Name + '\t';
-    sample += std::to_string(word.Value) + '\t';
-  }
-  header += kLineEnd;
-  sample += kLineEnd;
-
-  const std::string lines = Utf8ToCp1252(no_head ? sample : header + sample);
+  const std::string sample = DatalogSampleLine(RamRData, platform_.locale.shortDateText(now),
+                                               platform_.locale.longTimeText(now));
+  const std::string lines = no_head ? sample : DatalogHeaderLine(RamRData) + sample;
   const std::filesystem::path path = FilePath(PathDatalog);
   std::error_code ec;
   // The default folder below the documents does not exist on a fresh account. A folder that

@@ -1,6 +1,7 @@
 target_sources(quendaris_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/atomic_file.cpp
   ${CMAKE_CURRENT_LIST_DIR}/datalog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/datalog_lines.cpp
   ${CMAKE_CURRENT_LIST_DIR}/device_settings_file.cpp
   ${CMAKE_CURRENT_LIST_DIR}/extension_rule.cpp
   ${CMAKE_CURRENT_LIST_DIR}/file_path.cpp

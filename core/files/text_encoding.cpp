@@ -122,8 +122,11 @@ std::u32string Utf8CodePoints(std::string_view text) {
       ++i;
       continue;
     }
+    // A sequence is as long as its first byte announces, so a stray continuation byte never takes
+    // a whole character before it along.
+    const std::size_t announced = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
     std::size_t length = 1;
-    while (i + length < text.size() && length < 4 &&
+    while (length < announced && i + length < text.size() &&
            (static_cast<std::uint8_t>(text[i + length]) & 0xC0) == 0x80)
       ++length;
     const std::string_view sequence = text.substr(i, length);
@@ -164,17 +167,30 @@ namespace {
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
 constexpr std::string_view kUtf16LittleEndianBom = "\xFF\xFE";
 constexpr std::string_view kUtf16BigEndianBom = "\xFE\xFF";
+
+// The bytes of the byte-order marks at the start of UTF-8: an editor may put its mark before one
+// already there, and none of them is text.
+std::size_t LeadingMarks(std::string_view text) {
+  std::size_t marks = 0;
+  while (text.substr(marks).starts_with(kBom)) marks += kBom.size();
+  return marks;
+}
+
+// UTF-16 behind its mark, two bytes in either order.
+std::string FromUtf16(std::string_view bytes, bool bigEndian) {
+  std::string text = Utf16ToUtf8(bytes.substr(kUtf16LittleEndianBom.size()), bigEndian);
+  text.erase(0, LeadingMarks(text));
+  return text;
+}
+
 }  // namespace
 
 std::string DecodeText(std::string_view bytes) { return DecodeText(std::string(bytes)); }
 
 std::string DecodeText(std::string&& bytes) {
-  if (bytes.starts_with(kUtf16LittleEndianBom))
-    return Utf16ToUtf8(std::string_view(bytes).substr(kUtf16LittleEndianBom.size()), false);
-  if (bytes.starts_with(kUtf16BigEndianBom))
-    return Utf16ToUtf8(std::string_view(bytes).substr(kUtf16BigEndianBom.size()), true);
-  const std::string_view text =
-      std::string_view(bytes).substr(bytes.starts_with(kBom) ? kBom.size() : 0);
+  if (bytes.starts_with(kUtf16LittleEndianBom)) return FromUtf16(bytes, false);
+  if (bytes.starts_with(kUtf16BigEndianBom)) return FromUtf16(bytes, true);
+  const std::string_view text = std::string_view(bytes).substr(LeadingMarks(bytes));
   if (!IsValidUtf8(text)) return Cp1252ToUtf8(text);
   bytes.erase(0, bytes.size() - text.size());
   return std::move(bytes);

@@ -63,6 +63,13 @@ class TForm1 : public Form {
   // the keys of `ini`: the loading and saving of the three settings files without the file.
   bool LoadSettingsKeys(const IniFile& ini, const SettingsFileKind& kind, const std::string& path);
   void StoreSettingsKeys(IniFile& ini, const SettingsFileKind& kind);
+  // Start-up: the settings of the file as read, shown in the controls, with a file that could
+  // not be read reported; answers the defaults to write where there is no file to keep (none, or
+  // a damaged one).
+  std::optional<IniFile> TakeProgramSettings(const IniLoadResult& loaded);
+  // Close: the file as read with the program's keys set, or nothing (reported) where it must be
+  // left alone.
+  std::optional<IniFile> ProgramSettingsToSave(IniLoadResult loaded);
   void SaveSettings();
   IniFile DefaultSettings() const;
 

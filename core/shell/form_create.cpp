@@ -24,22 +24,14 @@ void TForm1::FormCreate() {
   std::filesystem::create_directories(FilePath(PathSetup), ec);
   if (ec) ReportSettingsFailure(SettingsStep::Save, PathSetup + ": " + ec.message());
 
-  auto loaded = LoadIniFile(FilePath(SettingsFilePath(PathSetup)));
-  if (!loaded.error.empty()) ReportSettingsFailure(SettingsStep::Read, loaded.error);
-  // A damaged file is replaced by the defaults, as a missing one is.
-  if (!loaded.exists || loaded.damaged) {
-    loaded.ini = DefaultSettings();
+  const auto settings = FilePath(SettingsFilePath(PathSetup));
+  if (const auto defaults = TakeProgramSettings(LoadIniFile(settings)))
     // Without a writable folder the program still runs with the defaults it would have written.
-    if (const auto failure = SaveIniFile(FilePath(SettingsFilePath(PathSetup)), loaded.ini))
+    if (const auto failure = SaveIniFile(settings, *defaults))
       ReportSettingsFailure(SettingsStep::Save, *failure);
-  }
-  LoadSettings(loaded.ini);
   materialNumbers_ =
       LoadMaterialNumbers(FilePath(JoinFolder(PathSetup, {kMaterialNumberFileName})));
-  datalog.Lb_datalogpath.setText(PathDatalog);
 
-  link.PortName = ComPort;
-  comm.CbComPort.setItemIndex(ComPortItemIndex(ComPort));
   ShowPortTarget();
   ResetOfflineView();
   FillRamTable();

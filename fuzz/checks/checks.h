@@ -14,5 +14,6 @@ void CheckTextDecoding(const std::uint8_t* data, std::size_t size);
 void CheckXlsWorkbook(const std::uint8_t* data, std::size_t size);
 void CheckTerminalLoop(const std::uint8_t* data, std::size_t size);
 void CheckInstanceRequests(const std::uint8_t* data, std::size_t size);
+void CheckDatalogLines(const std::uint8_t* data, std::size_t size);
 
 }  // namespace q6::fuzz

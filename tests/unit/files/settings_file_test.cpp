@@ -21,10 +21,15 @@ TEST(TextEncoding, Utf8ToWindows1252ReplacesWhatItCannotHold) {
            {"a\xFC"
             "b",
             "a?b"},
-           // A stray continuation byte is one unknown character; the letter before it stays.
+           // A stray continuation byte takes nothing with it: not the letter or tab before it,
+           // nor a whole character.
            {"A\x80"
             "B",
             "A?B"},
+           {"a\t\xA5"
+            "b",
+            "a\t?b"},
+           {"\xC3\xA4\xA4", "\xE4?"},
        }) {
     EXPECT_EQ(Utf8ToCp1252(utf8), cp1252) << utf8;
     if (cp1252.find('?') == std::string::npos) {
@@ -54,6 +59,19 @@ TEST(TextEncoding, Utf16WithItsByteOrderMarkBecomesUtf8) {
                         5),
             "A\uFFFD"},
            {std::string("\xFF\xFE", 2), ""},
+       }) {
+    EXPECT_EQ(DecodeText(bytes), utf8) << utf8;
+  }
+}
+
+TEST(TextEncoding, EveryByteOrderMarkAtTheStartIsDropped) {
+  for (const auto& [bytes, utf8] : {
+           // An editor that puts its mark before the one already there.
+           std::pair<std::string, std::string>{"\xEF\xBB\xBF\xEF\xBB\xBF[Option]", "[Option]"},
+           {std::string("\xFF\xFE\xFF\xFE[\0", 6), "["},
+           {"\xEF\xBB\xBF"
+            "a\xEF\xBB\xBF",
+            "a\xEF\xBB\xBF"},
        }) {
     EXPECT_EQ(DecodeText(bytes), utf8) << utf8;
   }

@@ -72,5 +72,20 @@ TEST(FuzzFindings, InstanceRequestsDropAPeerWhoseLineRunsLongAndTakeNoOtherNumbe
        "05120\n");
 }
 
+TEST(FuzzFindings, DatalogKeepsTabsAndLineBreaksOfTheUsersFormatsOutOfTheLine) {
+  // The date and the time, each after its length; the words are zeros.
+  const auto clock = [](std::string date, std::string time) {
+    return static_cast<char>(date.size()) + date + static_cast<char>(time.size()) + time;
+  };
+  for (const auto& [date, time] :
+       {std::pair{"2025\t12\t31", "23:59:59"}, std::pair{"31.12.2025", "11:59:59\r\nPM"},
+        std::pair{"31.12.2025", "23:59:59\r"},
+        // Not UTF-8: a stray byte right after the tab.
+        std::pair{"31.12.2025",
+                  "\xA5"
+                  "23:59:59"}})
+    Feed(fuzz::CheckDatalogLines, clock(date, time));
+}
+
 }  // namespace
 }  // namespace q6

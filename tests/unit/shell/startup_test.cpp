@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "core/files/atomic_file.h"
 #include "core/files/file_path.h"
@@ -42,6 +43,10 @@ class StartupTest : public ::testing::Test {
     return *app;
   }
   IniFile savedSettings() const { return LoadIniFile(settingsPath()).ini; }
+  static std::string BytesOf(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
 
   test::FakePlatform platform;
   std::unique_ptr<PlatformServices> services;
@@ -198,6 +203,43 @@ TEST_F(StartupTest, ScalingWritesItsDiagnosticsAndResizesTheWindow) {
                                       "WorkHeigth: 1040", "WorkWidth: 1920",
                                       "ScreenPixelPerInch: 120", "Panel1 Size: 60 x 878",
                                       "FormWidthScale: 1098", "FormHeigthScale: 734"}));
+}
+
+TEST_F(StartupTest, ASecondByteOrderMarkHidesNoSettings) {
+  writeSettings("\xEF\xBB\xBF\xEF\xBB\xBF[Option]\r\nCom=COM5\r\nLanguage=eng\r\n");
+  EXPECT_EQ(start().form1().comm.CbComPort.text(), "COM5");
+  app->form1().FormCloseQuery();
+  EXPECT_EQ(start().form1().comm.CbComPort.text(), "COM5");
+  EXPECT_TRUE(app->form1().frame.english1.checked());
+}
+
+TEST_F(StartupTest, AFileTheCloseWouldMakeTooLargeIsKeptAndTheSaveReported) {
+  const std::string head = "[Option]\r\nCom=COM2\r\n";
+  struct Case {
+    const char* what;
+    std::string file;
+  };
+  for (const auto& [what, file] : {
+           // Windows-1252 letters take two bytes each in the UTF-8 the program saves.
+           Case{"umlauts", head + "Language=ger\r\n;" + std::string(kMaxIniFileBytes / 2, '\xE4')},
+           // The language the close adds.
+           Case{"a key added", head + ";" + std::string(kMaxIniFileBytes - head.size() - 1, 'x')},
+       }) {
+    SCOPED_TRACE(what);
+    ASSERT_LE(file.size(), kMaxIniFileBytes);
+    writeSettings(file);
+    platform.messages.clear();
+    TForm1& form = start().form1();
+    EXPECT_EQ(form.comm.CbComPort.text(), "COM2");
+    form.comm.CbComPort.pick(3);
+    form.FormCloseQuery();
+    EXPECT_TRUE(LoadIniFile(settingsPath()).error.empty()) << "the next start reads the file";
+    EXPECT_TRUE(BytesOf(settingsPath()) == file);
+    ASSERT_EQ(platform.messages.size(), 1U);
+    EXPECT_NE(platform.messages[0].find("gespeichert"), std::string::npos);
+    EXPECT_NE(platform.messages[0].find("zu groß"), std::string::npos);
+    EXPECT_EQ(start().form1().comm.CbComPort.text(), "COM2");
+  }
 }
 
 }  // namespace
