@@ -50,6 +50,15 @@ void TForm1::ClosePortAndGoOffline() {
   GoOffline();
 }
 
+void TForm1::ForgetConnections() {
+  ClosePortAndGoOffline();
+  // Also a worker whose port never opened, which going offline leaves for the next opening.
+  Ths.reset();
+  interruptedWrite_.reset();
+  errmem.ErrMemClearTimer.setEnabled(false);
+  errmem.err_mem_clear_bt.setTag(0);
+}
+
 void TForm1::uC_read_btClick() {
   comm.uC_read_bt.setEnabled(false);
   EepReadRequest = true;

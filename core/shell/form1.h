@@ -168,6 +168,11 @@ class TForm1 : public Form {
   // Closes the port and its worker, then takes the window offline; the port is opened again at
   // the next switch-on.
   void ClosePortAndGoOffline();
+  // The same, and what the connections so far have kept for the next one is forgotten too (a
+  // settings write that broke off, a clear of the error memory under way): the next switch-on
+  // meets the link as the program starts with it. For a host that runs one window through many
+  // unrelated sessions.
+  void ForgetConnections();
 
   // --- trend (trend/) ---
   void MpVerlaufClick();
