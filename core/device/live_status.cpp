@@ -161,22 +161,19 @@ void TForm1::ShowDimPhase(std::uint16_t dimZone) {
     leds[static_cast<std::size_t>(i)]->setColor(i == lit ? colors::kLitGreen : colors::kUnlit);
 }
 
-void TForm1::ResetIndicators() {
+void TForm1::ResetIndicators() { ColorFields(colors::kPanel, colors::kWindow); }
+
+// The kind is looked at first, as it costs nothing: the cast walks the class tree, and this runs
+// over all of the window's controls at every switch-off.
+void TForm1::ColorFields(Rgb indicators, Rgb fields) {
   for (Control* control : controls()) {
-    auto* captioned = dynamic_cast<CaptionedControl*>(control);
-    if (!captioned) continue;
-    switch (control->kind()) {
-      case ControlKind::Indicator:
-        captioned->setColor(colors::kPanel);
-        break;
-      case ControlKind::Edit:
-      case ControlKind::SpinField:
-      case ControlKind::TimeField:
-        captioned->setColor(colors::kWindow);
-        break;
-      default:
-        break;
-    }
+    const ControlKind kind = control->kind();
+    const bool indicator = kind == ControlKind::Indicator;
+    if (!indicator && kind != ControlKind::Edit && kind != ControlKind::SpinField &&
+        kind != ControlKind::TimeField)
+      continue;
+    if (auto* captioned = dynamic_cast<CaptionedControl*>(control))
+      captioned->setColor(indicator ? indicators : fields);
   }
 }
 

@@ -133,8 +133,8 @@ void TSio::ApplyOpenResult(const OpenResult& result) {
     link_.PortFailed = true;
     return;
   }
-  std::fill_n(link_.RxBuffer.begin(), kQueueSize, 0);
-  std::fill_n(link_.TxBuffer.begin(), kQueueSize, 0);
+  std::fill_n(link_.RxBuffer.begin(), kQueueSize, std::uint8_t{0});
+  std::fill_n(link_.TxBuffer.begin(), kQueueSize, std::uint8_t{0});
   if (result.queueSizesAccepted) link_.anmeldung = false;
   link_.PortFailed = false;
 }

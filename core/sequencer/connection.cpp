@@ -137,20 +137,7 @@ void TForm1::ResetOfflineView() {
   Info.SoftwarePName.clear();
   Info.SoftwarePDate.clear();
   EepSynchron = false;
-  for (Control* control : controls()) {
-    auto* shaded = dynamic_cast<CaptionedControl*>(control);
-    if (!shaded) continue;
-    switch (control->kind()) {
-      case ControlKind::Indicator:
-      case ControlKind::Edit:
-      case ControlKind::SpinField:
-      case ControlKind::TimeField:
-        shaded->setColor(colors::kInactiveCaption);
-        break;
-      default:
-        break;
-    }
-  }
+  ColorFields(colors::kInactiveCaption, colors::kInactiveCaption);
 }
 
 }  // namespace q6

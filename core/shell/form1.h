@@ -296,6 +296,8 @@ class TForm1 : public Form {
   bool ReportGain(Button& button, const char* channel, std::int32_t old, std::int64_t divisor,
                   std::optional<std::uint16_t> gain);
 
+  // Colours every indicator and every input field of the window.
+  void ColorFields(Rgb indicators, Rgb fields);
   void SelectLanguage(MenuItem& item, const char* code);
   void AttachConfigHandlers();
   void AttachDatalogHandlers();
