@@ -15,19 +15,26 @@ namespace q6::fuzz {
 
 class FuzzProgram {
  public:
-  FuzzProgram() : services_(platform.services()), app_(services_) { app_.Start(); }
+  FuzzProgram() : services_(InCallersThread(platform.services())), app_(services_) { app_.Start(); }
   TForm1& form() { return app_.form1(); }
 
   test::FakePlatform platform;
 
  private:
+  // The targets step the program themselves: the serial worker runs each transfer within its
+  // request, with no thread to hand it over to and wait for.
+  static PlatformServices InCallersThread(PlatformServices services) {
+    services.sioThreading = SioThreading::Caller;
+    return services;
+  }
+
   PlatformServices services_;
   Application app_;
 };
 
-// Building the window takes far longer than most inputs, so targets that only hand it data share
-// one per process. Each input finds it as the program leaves a connection that has ended
-// (GoOffline), with the dialogs' records cleared.
+// Building the window takes far longer than most inputs, so the targets share one per process.
+// Each input finds it as the program leaves a connection that has ended (GoOffline), with the
+// dialogs' records cleared; a target that connects leaves no more behind (see CheckPollLink).
 inline FuzzProgram& SharedProgram() {
   static FuzzProgram program;
   program.platform.messages.clear();

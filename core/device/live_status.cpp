@@ -161,20 +161,16 @@ void TForm1::ShowDimPhase(std::uint16_t dimZone) {
     leds[static_cast<std::size_t>(i)]->setColor(i == lit ? colors::kLitGreen : colors::kUnlit);
 }
 
-void TForm1::ResetIndicators() {
+void TForm1::ResetIndicators() { ColorFields(colors::kPanel, colors::kWindow); }
+
+void TForm1::ColorFields(Rgb indicators, Rgb fields) {
   for (CaptionedControl* captioned : captionedControls()) {
-    switch (captioned->kind()) {
-      case ControlKind::Indicator:
-        captioned->setColor(colors::kPanel);
-        break;
-      case ControlKind::Edit:
-      case ControlKind::SpinField:
-      case ControlKind::TimeField:
-        captioned->setColor(colors::kWindow);
-        break;
-      default:
-        break;
-    }
+    const ControlKind kind = captioned->kind();
+    if (kind == ControlKind::Indicator)
+      captioned->setColor(indicators);
+    else if (kind == ControlKind::Edit || kind == ControlKind::SpinField ||
+             kind == ControlKind::TimeField)
+      captioned->setColor(fields);
   }
 }
 

@@ -35,14 +35,19 @@ std::unique_ptr<TSio> TSio::Create(LinkState& link, std::unique_ptr<SerialPort> 
   link.DataError = false;
   link.PortOpen = false;
   std::unique_ptr<TSio> sio(new TSio(link, std::move(port), services));
-  std::promise<OpenResult> opening;
-  std::future<OpenResult> opened = opening.get_future();
   const PortEntry entry = ResolvePort(link.PortName, services.pathSetup);
   // The line's timeout belongs to its entry: a real port keeps the dimmer's 30 ms, a virtual or
   // remote line says what it needs.
   link.ReadTimeout = entry.readTimeout;
-  const bool remote = ParseNetworkAddress(entry.device).has_value();
+  const bool ownThread = services.threading == SioThreading::OwnThread;
+  const bool remote = ownThread && ParseNetworkAddress(entry.device).has_value();
   link.PortOpening = remote;
+  if (!ownThread) {
+    sio->ApplyOpenResult(sio->OpenPort(entry.device));
+    return sio;
+  }
+  std::promise<OpenResult> opening;
+  std::future<OpenResult> opened = opening.get_future();
   try {
     if (remote) {
       sio->thread_ = std::thread([raw = sio.get(), device = entry.device] {
@@ -75,6 +80,7 @@ TSio::~TSio() {
   // A network port may be waiting for its server; the user-interface thread waits for no one.
   port_->interrupt();
   if (thread_.joinable()) thread_.join();
+  if (services_.threading == SioThreading::Caller) port_->close();
   link_.PortOpening = false;
   link_.PortOpen = false;
   link_.running = false;
@@ -83,14 +89,18 @@ TSio::~TSio() {
 
 void TSio::RequestTransfer() {
   if (link_.anmeldung) return;
+  const bool ownThread = services_.threading == SioThreading::OwnThread;
   {
     std::lock_guard lock(mutex_);
     ++link_.TransferNumber;
     link_.anmeldung = true;
     link_.running = true;
-    requested_ = true;
+    requested_ = ownThread;
   }
-  wake_.notify_one();
+  if (ownThread)
+    wake_.notify_one();
+  else
+    Transfer();
 }
 
 TSio::OpenResult TSio::OpenPort(const std::string& device) {
@@ -123,8 +133,8 @@ void TSio::ApplyOpenResult(const OpenResult& result) {
     link_.PortFailed = true;
     return;
   }
-  std::fill_n(link_.RxBuffer.begin(), kQueueSize, 0);
-  std::fill_n(link_.TxBuffer.begin(), kQueueSize, 0);
+  std::fill_n(link_.RxBuffer.begin(), kQueueSize, std::uint8_t{0});
+  std::fill_n(link_.TxBuffer.begin(), kQueueSize, std::uint8_t{0});
   if (result.queueSizesAccepted) link_.anmeldung = false;
   link_.PortFailed = false;
 }
@@ -148,14 +158,17 @@ void TSio::Execute() {
       if (stopping_) break;
       requested_ = false;
     }
-    const unsigned number = link_.TransferNumber;
-    progressShown_.reset();
-    DoTransfer(
-        link_, *port_,
-        [this, number](int percent, bool last) { ReportProgress(number, percent, last); },
-        stopping_);
+    Transfer();
   }
   port_->close();
+}
+
+void TSio::Transfer() {
+  const unsigned number = link_.TransferNumber;
+  progressShown_.reset();
+  DoTransfer(
+      link_, *port_,
+      [this, number](int percent, bool last) { ReportProgress(number, percent, last); }, stopping_);
 }
 
 // A step every fifth byte would wake the user-interface thread some two hundred times a second,

@@ -15,6 +15,7 @@
 #include "core/link/link_state.h"
 #include "core/link/progress.h"
 #include "core/link/serial_port.h"
+#include "core/link/sio_threading.h"
 #include "core/link/transfer_requester.h"
 #include "core/widgets/dialogs.h"
 
@@ -32,11 +33,12 @@ struct SioServices {
   // A second line under the message of a port the user may not open: what to do about it, in
   // the program's language.
   std::string accessDeniedHint = {};
+  SioThreading threading = SioThreading::OwnThread;
 };
 
 // The serial worker: owns the port named by `PortName` and runs each requested transfer on its
-// own thread. The port is opened, used and closed on that thread only, so the platform's port
-// object never crosses threads.
+// own thread (or in the caller's, see SioThreading). The port is opened, used and closed on that
+// thread only, so the platform's port object never crosses threads.
 class TSio final : public TransferRequester {
  public:
   // Opens and configures the port and prepares the buffers; failures are reported by message,
@@ -44,6 +46,7 @@ class TSio final : public TransferRequester {
   // A port entry that names a network address opens on the worker's thread instead, as its
   // name look-up and connection may take seconds: Create returns at once with `PortOpening` set,
   // and the outcome reaches the link and the messages through the executor, which clears it.
+  // Working in the caller's thread, every port has opened when Create returns.
   static std::unique_ptr<TSio> Create(LinkState& link, std::unique_ptr<SerialPort> port,
                                       const SioServices& services);
   // Stops the worker, ending a transfer under way with `DataError` and an opening under way
@@ -67,6 +70,7 @@ class TSio final : public TransferRequester {
   void ApplyOpenResult(const OpenResult& result);
   void PostOpenResult(const OpenResult& result);
   void Execute();
+  void Transfer();
   void ReportProgress(unsigned number, int percent, bool last);
   void ShowProgress(unsigned number, int percent);
 

@@ -50,6 +50,15 @@ void TForm1::ClosePortAndGoOffline() {
   GoOffline();
 }
 
+void TForm1::ForgetConnections() {
+  ClosePortAndGoOffline();
+  // Also a worker whose port never opened, which going offline leaves for the next opening.
+  Ths.reset();
+  interruptedWrite_.reset();
+  errmem.ErrMemClearTimer.setEnabled(false);
+  errmem.err_mem_clear_bt.setTag(0);
+}
+
 void TForm1::uC_read_btClick() {
   comm.uC_read_bt.setEnabled(false);
   EepReadRequest = true;
@@ -128,18 +137,7 @@ void TForm1::ResetOfflineView() {
   Info.SoftwarePName.clear();
   Info.SoftwarePDate.clear();
   EepSynchron = false;
-  for (CaptionedControl* shaded : captionedControls()) {
-    switch (shaded->kind()) {
-      case ControlKind::Indicator:
-      case ControlKind::Edit:
-      case ControlKind::SpinField:
-      case ControlKind::TimeField:
-        shaded->setColor(colors::kInactiveCaption);
-        break;
-      default:
-        break;
-    }
-  }
+  ColorFields(colors::kInactiveCaption, colors::kInactiveCaption);
 }
 
 }  // namespace q6

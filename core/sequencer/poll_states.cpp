@@ -117,7 +117,8 @@ void TForm1::OpenPort() {
                                    .progressBars = transferBars_,
                                    .sioState = [this] { return SioState; },
                                    .pathSetup = FilePath(PathSetup),
-                                   .accessDeniedHint = GetInfoString(kRowPortAccessDenied)});
+                                   .accessDeniedHint = GetInfoString(kRowPortAccessDenied),
+                                   .threading = platform_.sioThreading});
     if (!Ths) {
       GoOffline();
       platform_.dialogs.ShowMessage("       COM-Error! (" + link.PortName + ")    ");

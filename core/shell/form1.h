@@ -182,6 +182,11 @@ class TForm1 : public Form {
   // Closes the port and its worker, then takes the window offline; the port is opened again at
   // the next switch-on.
   void ClosePortAndGoOffline();
+  // The same, and what the connections so far have kept for the next one is forgotten too (a
+  // settings write that broke off, a clear of the error memory under way): the next switch-on
+  // meets the link as the program starts with it. For a host that runs one window through many
+  // unrelated sessions.
+  void ForgetConnections();
 
   // --- trend (trend/) ---
   void MpVerlaufClick();
@@ -305,6 +310,8 @@ class TForm1 : public Form {
   bool ReportGain(Button& button, const char* channel, std::int32_t old, std::int64_t divisor,
                   std::optional<std::uint16_t> gain);
 
+  // Colours every indicator and every input field of the window.
+  void ColorFields(Rgb indicators, Rgb fields);
   void SelectLanguage(MenuItem& item, const char* code);
   void AttachConfigHandlers();
   void AttachDatalogHandlers();

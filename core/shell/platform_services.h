@@ -7,6 +7,7 @@
 #include "core/link/network_probe.h"
 #include "core/link/serial_devices.h"
 #include "core/link/serial_port.h"
+#include "core/link/sio_threading.h"
 #include "core/widgets/dialogs.h"
 
 namespace q6 {
@@ -109,6 +110,8 @@ struct PlatformServices {
   Executor& executor;
   SerialDeviceLister& devices;
   NetworkProbe& network;
+  // Where the serial worker does its port's work.
+  SioThreading sioThreading = SioThreading::OwnThread;
 };
 
 }  // namespace q6

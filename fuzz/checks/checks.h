@@ -1,14 +1,15 @@
 #pragma once
 
-// The checks of the fuzz targets that need no shared program, one function per target. The
-// targets hand them libFuzzer's input; core_tests hands them the inputs that once failed.
+// The checks of the fuzz targets that core_tests runs too, one function per target. The targets
+// hand them libFuzzer's input; core_tests hands them the inputs that once failed.
 
 #include <cstddef>
 #include <cstdint>
 
 namespace q6::fuzz {
 
-// Builds a program of its own for each input.
+// Runs each input on the shared program (see SharedProgram), which it leaves as the next one must
+// find it.
 void CheckPollLink(const std::uint8_t* data, std::size_t size);
 void CheckTextDecoding(const std::uint8_t* data, std::size_t size);
 void CheckXlsWorkbook(const std::uint8_t* data, std::size_t size);

@@ -7,10 +7,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <memory>
 #include <optional>
-#include <thread>
 
 #include "fuzz/checks/checks.h"
 #include "fuzz/checks/scripted_peer.h"
@@ -42,13 +40,20 @@ Click ClickOf(TForm1& form, std::uint8_t code) {
   return {buttons[code & 7], code >> 3};
 }
 
-// Waits for the worker as the timer does; a transfer that never ends is a hang.
-void WaitForWorker(const LinkState& link) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (link.anmeldung || link.running) {
-    Expect(std::chrono::steady_clock::now() < deadline, "every transfer finishes");
-    std::this_thread::yield();
-  }
+// The worker runs each transfer within its request (see FuzzProgram), so one still pending
+// afterwards never ends.
+void ExpectIdle(const LinkState& link) {
+  Expect(!link.anmeldung && !link.running, "every transfer finishes");
+}
+
+// What an input leaves behind goes with it, so the next meets the program as a fresh one would
+// and runs alike whichever ran before it: the port kept open (it holds the input's script) and
+// what the connections kept for the next one, the progress of its transfers still waiting, and
+// their count.
+void Forget(FuzzProgram& program) {
+  program.form().ForgetConnections();
+  program.form().link.TransferNumber = 0;
+  program.platform.executor.dropPending();
 }
 
 // One tick of whichever timer runs; false when both are stopped and the machine rests.
@@ -99,11 +104,10 @@ class Observer {
 void CheckPollLink(const std::uint8_t* data, std::size_t size) {
   if (size < 3) return;
   const std::size_t events = std::min<std::size_t>(3 * data[2], size - 3);
-  // The peer outlives the program, whose worker holds the port.
   Script script({data + 3, events}, {data + 3 + events, size - 3 - events});
   std::atomic<Fault> fault{Fault::None};
   std::atomic<unsigned> switchOns{0};
-  FuzzProgram program;
+  FuzzProgram& program = SharedProgram();
   TForm1& form = program.form();
   program.platform.makePort = [&] {
     return std::make_unique<ScriptedPort>(script, form.link, fault, switchOns);
@@ -121,8 +125,7 @@ void CheckPollLink(const std::uint8_t* data, std::size_t size) {
     click(form.comm.BtComActivate);
     std::optional<unsigned> silentFrom;
     for (int tick = 0; tick < kTicksPerConnection; ++tick) {
-      WaitForWorker(form.link);
-      // The script is the worker's while a transfer runs: looked at only between transfers.
+      ExpectIdle(form.link);
       if (script.silent() && !silentFrom) silentFrom = form.link.TransferNumber;
       if (silentFrom)
         Expect(form.link.TransferNumber - *silentFrom <= kTransfersOnceSilent,
@@ -137,11 +140,12 @@ void CheckPollLink(const std::uint8_t* data, std::size_t size) {
       if (!ticked) break;
     }
     // A fault in the last transfer is the switch-off's to report.
-    WaitForWorker(form.link);
+    ExpectIdle(form.link);
     observer.noteFault(fault.exchange(Fault::None));
     if (form.sio_started) click(form.comm.BtComActivate);
     observer.expectAnswered(false);
   }
+  Forget(program);
 }
 
 }  // namespace q6::fuzz

@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
-#include <deque>
 #include <map>
 #include <optional>
 #include <span>
@@ -84,7 +83,7 @@ class ScriptedPort final : public SerialPort {
   bool setTimeouts(const PortTimeouts&) override { return true; }
   bool purge() override {
     Expect(!failed_, "a failed port is not used again");
-    answers_.clear();
+    forgetAnswers();
     late_.clear();
     return true;
   }
@@ -120,12 +119,15 @@ class ScriptedPort final : public SerialPort {
       fault_ = provenIn_ != transferIn_ ? Fault::KeptPortLost : Fault::Reported;
       return std::nullopt;
     }
-    const std::size_t got = std::min(count, answers_.size());
-    std::copy_n(answers_.begin(), got, data);
-    answers_.erase(answers_.begin(), answers_.begin() + static_cast<std::ptrdiff_t>(got));
+    const std::size_t got = std::min(count, answers_.size() - taken_);
+    std::copy_n(answers_.begin() + static_cast<std::ptrdiff_t>(taken_), got, data);
+    taken_ += got;
+    if (taken_ == answers_.size()) forgetAnswers();
     // Late answers arrive once this read has given up.
-    answers_.insert(answers_.end(), late_.begin(), late_.end());
-    late_.clear();
+    if (!late_.empty()) {
+      answers_.insert(answers_.end(), late_.begin(), late_.end());
+      late_.clear();
+    }
     const auto offset = static_cast<std::size_t>(data - link_.RxBuffer.data());
     bool broken = link_.CheckEachEcho && got < count;
     for (std::size_t i = 0; i < got && link_.CheckMask[0] != 0; ++i)
@@ -140,6 +142,11 @@ class ScriptedPort final : public SerialPort {
   int lastError() const override { return 5; }
 
  private:
+  void forgetAnswers() {
+    answers_.clear();
+    taken_ = 0;
+  }
+
   Script& script_;
   const LinkState& link_;
   std::atomic<Fault>& fault_;
@@ -149,7 +156,9 @@ class ScriptedPort final : public SerialPort {
   unsigned provenIn_;
   unsigned transferIn_;
   std::vector<std::uint8_t> sent_;
-  std::deque<std::uint8_t> answers_;
+  // The answers on their way, of which the first `taken_` have been read.
+  std::vector<std::uint8_t> answers_;
+  std::size_t taken_ = 0;
   std::vector<std::uint8_t> late_;
   bool failing_ = false;
   bool failed_ = false;

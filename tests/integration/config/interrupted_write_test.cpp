@@ -137,6 +137,27 @@ TEST_F(InterruptedWriteTest, AnotherDimmerNeverGetsTheEdits) {
   EXPECT_EQ(c.UdUAcNenn.color(), colors::kWindow);
 }
 
+TEST_F(InterruptedWriteTest, ForgettingTheConnectionsClosesThePortAndDropsTheEdits) {
+  start();
+  connect();
+  edit();
+  form().comm.uC_send_bt.click();
+  breakBatch(7, 21 * kWordRecord, Break::Unplug);
+  platform.messages.clear();
+
+  form().ForgetConnections();
+  EXPECT_EQ(form().Ths, nullptr);
+  EXPECT_FALSE(form().link.PortOpen);
+  EXPECT_FALSE(form().sio_active);
+  EXPECT_TRUE(platform.messages.empty()) << ::testing::PrintToString(platform.messages);
+
+  connect();
+  const ConfigControls& c = form().config;
+  EXPECT_EQ(c.UdUAcNenn.value(), 230);
+  EXPECT_EQ(c.RgLeistungsklasse.text(), "3000 W");
+  EXPECT_EQ(c.UdUAcNenn.color(), colors::kWindow);
+}
+
 TEST_F(InterruptedWriteTest, EveryWriteBatchStopsAtAWrongFirstEchoBeforeItsTakeOver) {
   struct Case {
     const char* name;

@@ -171,6 +171,14 @@ TEST_F(ClearCompletionTest, GoingOfflineDuringTheWaitLeavesTheMachineAtRest) {
   EXPECT_EQ(form.errmem.err_mem_clear_bt.tag(), 0) << "a later RAM write is no clear";
 }
 
+TEST_F(ClearCompletionTest, ForgettingTheConnectionsEndsTheWait) {
+  completeClear();
+  form.ForgetConnections();
+  EXPECT_FALSE(form.errmem.ErrMemClearTimer.enabled());
+  EXPECT_EQ(form.errmem.err_mem_clear_bt.tag(), 0) << "a later RAM write is no clear";
+  EXPECT_FALSE(form.frame.SPStimer.enabled());
+}
+
 TEST_F(ErrorMemoryTest, OtherRamWritesDoNotRunTheClearCompletion) {
   decode(3, {{2, {0x0001, 0x0102, 0x0101, 25}}});
   form.RamWriteRequest = true;

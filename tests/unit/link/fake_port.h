@@ -27,6 +27,7 @@ class FakePort final : public SerialPort {
   std::optional<std::size_t> unplugAfterWrites;
   // Runs at the start of every read, as the device's time passes.
   std::function<void()> onRead;
+  std::function<void()> onClose;
   // How a refused open fails.
   int openError = ENOENT;
   PortFailure openFailure = PortFailure::Other;
@@ -75,7 +76,9 @@ class FakePort final : public SerialPort {
     }
     return taken;
   }
-  void close() override {}
+  void close() override {
+    if (onClose) onClose();
+  }
   int lastError() const override { return lastError_; }
   PortFailure lastFailure() const override { return lastFailure_; }
 

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <thread>
 
 #include "core/link/port_names.h"
@@ -32,7 +33,8 @@ class Sio : public testing::Test {
                                .progressBars = bars,
                                .sioState = [this] { return sioState; },
                                .pathSetup = pathSetup,
-                               .accessDeniedHint = accessDeniedHint};
+                               .accessDeniedHint = accessDeniedHint,
+                               .threading = threading};
     return TSio::Create(link, std::move(fake), services);
   }
 
@@ -56,6 +58,7 @@ class Sio : public testing::Test {
   int sioState = 1;
   std::string accessDeniedHint = "Join the group.";
   std::filesystem::path pathSetup = "/nonexistent-setup";
+  SioThreading threading = SioThreading::OwnThread;
 };
 
 TEST_F(Sio, OpensTheResolvedDeviceAndPreparesTheBuffers) {
@@ -102,6 +105,66 @@ TEST_F(Sio, TransfersWaitForEachAnswerAsLongAsThePortEntrySays) {
     EXPECT_EQ(port->timeouts->readTotalConstant, c.readTimeout);
     EXPECT_EQ(port->timeouts->readTotalPerByte, 1);
   }
+}
+
+// The worker's own thread or the caller's: either way the port is used and closed on that one
+// thread only, one transfer per request.
+TEST_F(Sio, UsesAndClosesThePortOnOneThread) {
+  for (const SioThreading way : {SioThreading::OwnThread, SioThreading::Caller}) {
+    SCOPED_TRACE(way == SioThreading::Caller ? "caller's thread" : "own thread");
+    threading = way;
+    std::set<std::thread::id> used;
+    bool closed = false;
+    auto sio = Open([&](FakePort& fake) {
+      fake.onRead = [&] { used.insert(std::this_thread::get_id()); };
+      fake.onClose = [&] {
+        used.insert(std::this_thread::get_id());
+        closed = true;
+      };
+    });
+    ASSERT_TRUE(sio);
+    for (int round = 0; round < 3; ++round) {
+      RequestEcho(*sio, 4);
+      ASSERT_TRUE(test::WaitUntilIdle(link));
+    }
+    EXPECT_EQ(port->purges, 3);
+    EXPECT_EQ(port->writeSizes.size(), 12u);
+    EXPECT_FALSE(link.DataError);
+    sio.reset();
+    EXPECT_TRUE(closed);
+    ASSERT_EQ(used.size(), 1u);
+    EXPECT_EQ(*used.begin() == std::this_thread::get_id(), way == SioThreading::Caller);
+  }
+}
+
+TEST_F(Sio, InTheCallersThreadATransferHasEndedWhenItsRequestReturns) {
+  threading = SioThreading::Caller;
+  auto sio = Open();
+  ASSERT_TRUE(sio);
+  RequestEcho(*sio, 5);
+  EXPECT_FALSE(link.anmeldung);
+  EXPECT_FALSE(link.running);
+  EXPECT_TRUE(link.RxDone);
+  EXPECT_EQ(port->writeSizes.size(), 5u);
+  EXPECT_TRUE(std::equal(link.RxBuffer.begin(), link.RxBuffer.begin() + 5, link.TxBuffer.begin()));
+}
+
+// Nothing runs beside the caller to wait for, so a network port is no different.
+TEST_F(Sio, InTheCallersThreadANetworkPortHasOpenedWhenCreateReturns) {
+  threading = SioThreading::Caller;
+  test::QueuedExecutor queued;
+  executor = &queued;
+  test::TempDir dir;
+  pathSetup = dir.path();
+  const auto entry = PortEntryPath(dir.path(), "COM3");
+  std::filesystem::create_directories(entry.parent_path());
+  std::ofstream(entry) << "tcp://127.0.0.1:4001\n";
+  auto sio = Open();
+  ASSERT_TRUE(sio);
+  EXPECT_EQ(port->openedDevice, "tcp://127.0.0.1:4001");
+  EXPECT_FALSE(link.PortOpening);
+  EXPECT_TRUE(link.PortOpen);
+  EXPECT_FALSE(queued.waitForTask(std::chrono::milliseconds(0)));
 }
 
 TEST_F(Sio, PortThatCannotBeOpenedIsReportedWithItsErrorNumber) {
