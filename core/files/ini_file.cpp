@@ -178,7 +178,13 @@ IniLoadResult IniFromBytes(std::string&& bytes, const std::filesystem::path& pat
 
 std::string IniFileBytes(const IniFile& ini, IniEncoding encoding) {
   const std::string text = ini.text();
-  return encoding == IniEncoding::Windows1252 ? Utf8ToCp1252(text) : text;
+  if (encoding == IniEncoding::Utf8) return text;
+  std::string bytes = Utf8ToCp1252(text);
+  // A first line that starts with "ÿþ" or "þÿ" would read back as a UTF-16 byte-order mark and
+  // the whole file as nonsense: a blank line before it keeps the file what it says.
+  if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF"))
+    bytes.insert(0, ini.lineEnd());
+  return bytes;
 }
 
 std::optional<std::string> SaveIniFile(const std::filesystem::path& path, const IniFile& ini,

@@ -24,6 +24,8 @@ class IniFile {
   void write(std::string_view section, std::string_view key, std::string_view value);
 
   std::string text() const;
+  // How its lines end: as the file it was read from ended them, else "\r\n".
+  const std::string& lineEnd() const { return lineEnd_; }
 
  private:
   // A line as written, and what it is, worked out once: every look-up walks the lines.

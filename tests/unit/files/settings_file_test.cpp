@@ -38,6 +38,17 @@ TEST(TextEncoding, Utf8ToWindows1252ReplacesWhatItCannotHold) {
   }
 }
 
+TEST(IniFileBytes, AFirstLineThatLooksLikeAUtf16MarkInWindows1252StaysText) {
+  for (const std::string first : {"ÿþ Notiz", "þÿ", "ÿ"}) {
+    SCOPED_TRACE(first);
+    const IniFile ini = IniFile::parse(first + "\r\n[Geraet]\r\nName=Müller\r\n");
+    const IniLoadResult back = IniFromBytes(IniFileBytes(ini, IniEncoding::Windows1252), "x.cfg");
+    ASSERT_TRUE(back.error.empty()) << back.error;
+    EXPECT_EQ(back.ini.read("Geraet", "Name"), "Müller");
+    EXPECT_NE(back.ini.text().find(first + "\r\n[Geraet]"), std::string::npos);
+  }
+}
+
 TEST(TextEncoding, Utf16WithItsByteOrderMarkBecomesUtf8) {
   for (const auto& [bytes, utf8] : {
            std::pair<std::string, std::string>{std::string("\xFF\xFE"
