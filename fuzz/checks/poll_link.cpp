@@ -91,6 +91,12 @@ class Observer {
     Expect(!form_.sio_started && reports == 1,
            "a fault takes the link offline with exactly one data error");
   }
+  // The user may switch off and on again within a tick: the switch-off answers the fault, and
+  // the new connection starts without it.
+  void expectAnsweredBeforeSwitchOn() {
+    expectAnswered(false);
+    noteFault(Fault::None);
+  }
 
  private:
   const TForm1& form_;
@@ -112,13 +118,14 @@ void CheckPollLink(const std::uint8_t* data, std::size_t size) {
   program.platform.makePort = [&] {
     return std::make_unique<ScriptedPort>(script, form.link, fault, switchOns);
   };
+  Observer observer(form, program.platform.messages);
   const auto click = [&](Button& button) {
     const bool wasOn = form.sio_started;
+    if (!wasOn) observer.expectAnsweredBeforeSwitchOn();
     button.click();
     if (!wasOn && form.sio_started) ++switchOns;
   };
   const Click clicks[] = {ClickOf(form, data[0]), ClickOf(form, data[1])};
-  Observer observer(form, program.platform.messages);
 
   for (int connection = 0; connection < kConnections && (connection == 0 || !script.silent());
        ++connection) {

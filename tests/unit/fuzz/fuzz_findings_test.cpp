@@ -41,6 +41,12 @@ TEST(FuzzFindings, PollLinkOpensAPortLostWhileOffAfreshWithoutAWord) {
 // Terminal inputs: five bytes of timeouts (250 ms between bytes; 1 ms a byte and 200 ms on top for
 // a read, 10 ms a byte and 20 ms on top for a write, unless said otherwise), a read or write byte,
 // then a step for each system call it makes.
+TEST(FuzzFindings, PollLinkLetsTheUserSwitchOffAndOnAgainWithinATick) {
+  // "COM aktivieren" twice at tick 2; the port fails at the first byte and the dimmer never
+  // answers. The switch-off reports the fault; the link the user switched on again stays on.
+  Feed(fuzz::CheckPollLink, std::string_view("\x17\x17\xd1\x00\x00\x2b\x35", 7));
+}
+
 TEST(FuzzFindings, TerminalLoopWaitsAgainWhenTheSystemCouldNotStartAWait) {
   // A read of five bytes; poll() fails with EAGAIN.
   Feed(fuzz::CheckTerminalLoop, std::string_view("\xfa\x01\x32\x0a\x14\x04\x02\x00", 8));
