@@ -1,14 +1,12 @@
 // Any bytes as the program settings file quendaris6.ini, through a start of the program, its
 // close and the next start: loading never fails hard, a refused file brings the defaults and says
-// so once, and the file the close leaves loads at the next start to the same controls. Small files
-// stay in memory. A first byte of 1, 2 or 3 makes the file one byte below, at or above the size
-// limit, the rest of the input repeated (see FileOf): only the file reading checks the size, so
-// these are written.
+// so once, and the file the close leaves loads at the next start to the same controls. The file
+// stays in memory (reading it from disk has its own tests). A first byte of 1, 2 or 3 makes the
+// file one byte below, at or above the size limit, the rest of the input repeated (see FileOf).
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <fstream>
 #include <optional>
 #include <string>
 
@@ -22,9 +20,6 @@ namespace {
 using q6::IniLoadResult;
 using q6::TForm1;
 using q6::fuzz::Expect;
-
-// Larger files go through the file, so the size rule is the program's own.
-constexpr std::size_t kInMemory = 64 * 1024;
 
 struct Controls {
   std::string port;
@@ -70,10 +65,7 @@ std::string FileOf(std::string_view input) {
 
 // The file holding `bytes` as the program reads it.
 IniLoadResult Read(TForm1& form, std::string bytes) {
-  const std::string path = q6::SettingsFilePath(form.PathSetup);
-  if (bytes.size() <= kInMemory) return q6::IniFromBytes(std::move(bytes), q6::FilePath(path));
-  std::ofstream(q6::FilePath(path), std::ios::binary | std::ios::trunc) << bytes;
-  return q6::LoadIniFile(q6::FilePath(path));
+  return q6::IniFromBytes(std::move(bytes), q6::FilePath(q6::SettingsFilePath(form.PathSetup)));
 }
 
 }  // namespace

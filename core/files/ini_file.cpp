@@ -144,34 +144,44 @@ std::string IniFile::text() const {
   return out;
 }
 
+namespace {
+
+IniLoadResult Damaged(const std::filesystem::path& path, const std::string& why) {
+  IniLoadResult result;
+  result.exists = true;
+  result.error = FileText(path) + ": " + why;
+  result.damaged = true;
+  return result;
+}
+
+IniLoadResult TooLarge(const std::filesystem::path& path, std::uintmax_t size) {
+  return Damaged(path, "zu groß für eine Einstellungsdatei (" + std::to_string(size) +
+                           " Bytes, höchstens 1 MiB)");
+}
+
+}  // namespace
+
 IniLoadResult LoadIniFile(const std::filesystem::path& path) {
   IniLoadResult result;
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) return result;
   result.exists = true;
-  const auto damaged = [&](const std::string& why) {
-    result.error = FileText(path) + ": " + why;
-    result.damaged = true;
-    return result;
-  };
+  // Asked before reading, so a file larger than the memory is never read.
   if (const auto size = std::filesystem::file_size(path, ec); !ec && size > kMaxIniFileBytes)
-    return damaged("zu groß für eine Einstellungsdatei (" + std::to_string(size) +
-                   " Bytes, höchstens 1 MiB)");
+    return TooLarge(path, size);
   auto bytes = ReadWholeFile(path, &result.error);
   if (!bytes) return result;
   return IniFromBytes(std::move(*bytes), path);
 }
 
 IniLoadResult IniFromBytes(std::string&& bytes, const std::filesystem::path& path) {
+  // Also here: the file may have grown since its size was asked.
+  if (bytes.size() > kMaxIniFileBytes) return TooLarge(path, bytes.size());
   IniLoadResult result;
   result.exists = true;
   const std::string text = DecodeText(std::move(bytes));
   // No text holds a NUL character: this is some other kind of file, or a damaged one.
-  if (text.find('\0') != std::string::npos) {
-    result.error = FileText(path) + ": keine Textdatei";
-    result.damaged = true;
-    return result;
-  }
+  if (text.find('\0') != std::string::npos) return Damaged(path, "keine Textdatei");
   result.ini = IniFile::parse(text);
   return result;
 }

@@ -62,7 +62,7 @@ struct IniLoadResult {
   bool damaged = false;
 };
 IniLoadResult LoadIniFile(const std::filesystem::path& path);
-// The same for bytes already read from `path`.
+// The same for bytes already read from `path`, with the same size limit.
 IniLoadResult IniFromBytes(std::string&& bytes, const std::filesystem::path& path);
 
 // How a saved file is encoded: UTF-8 keeps every character; Windows-1252 is what the Windows

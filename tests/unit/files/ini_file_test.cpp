@@ -136,6 +136,17 @@ TEST(IniFile, AFileAboveTheSizeLimitIsRefusedUnread) {
   }
 }
 
+TEST(IniFile, BytesAboveTheSizeLimitAreRefusedAsAFileIs) {
+  for (const std::uintmax_t size : {kMaxIniFileBytes, kMaxIniFileBytes + 1}) {
+    std::string bytes = "[Option]\r\nCom=COM2\r\n;" + std::string(size - 21, 'x');
+    const auto loaded = IniFromBytes(std::move(bytes), "big.ini");
+    const bool refused = size > kMaxIniFileBytes;
+    EXPECT_EQ(loaded.damaged, refused) << size;
+    EXPECT_EQ(loaded.ini.read("Option", "Com"), refused ? std::nullopt : std::optional("COM2"));
+    EXPECT_EQ(loaded.error.find("zu groß") != std::string::npos, refused) << loaded.error;
+  }
+}
+
 using test::FileSizeLimit;
 
 TEST(AtomicSave, FailedWriteLeavesTheOldFileIntactAndNoTemporary) {
