@@ -18,6 +18,7 @@ std::string Cp1252ToUtf8(std::string_view bytes);
 
 // The characters of UTF-8 text; each byte of a broken sequence becomes one U+FFFD.
 std::u32string Utf8CodePoints(std::string_view text);
+void AppendUtf8(std::string& out, char32_t code);
 
 // What the Windows tool reads. A character Windows-1252 cannot hold, or a byte that is no valid
 // UTF-8, becomes "?", as Windows' own conversion does by default.

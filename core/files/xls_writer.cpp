@@ -341,13 +341,14 @@ std::string XlsWorkbook(const SheetCells& cells, std::string_view sheetName) {
 }
 
 std::string XlsSheetName(std::string_view text) {
+  // Counted as the workbook writes the name: in UTF-16 code units, a broken byte as one U+FFFD.
   constexpr std::size_t kMaxSheetName = 31;
   std::string name;
-  std::size_t characters = 0;
-  for (const char c : text) {
-    const bool continuation = (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-    if (!continuation && ++characters > kMaxSheetName) break;
-    switch (c) {
+  std::size_t units = 0;
+  for (const char32_t code : Utf8CodePoints(text)) {
+    units += code >= 0x10000 ? 2 : 1;
+    if (units > kMaxSheetName) break;
+    switch (code) {
       case ':':
         name += '.';
         break;
@@ -366,7 +367,7 @@ std::string XlsSheetName(std::string_view text) {
         name += '_';
         break;
       default:
-        name += c;
+        AppendUtf8(name, code);
     }
   }
   return name;

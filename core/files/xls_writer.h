@@ -16,8 +16,9 @@ using SheetCells = std::vector<std::vector<std::string>>;
 std::string XlsWorkbook(const SheetCells& cells, std::string_view sheetName);
 
 // `text` made valid as a sheet name: the characters Excel refuses there are replaced by ones of
-// the same meaning (":" by ".", "/" and "\" by "-", "[" "]" by "(" ")", "?" "*" by "_"), and
-// the result is cut to 31 characters.
+// the same meaning (":" by ".", "/" and "\" by "-", "[" "]" by "(" ")", "?" "*" by "_"), a
+// byte that is no UTF-8 by U+FFFD, and the result is cut to 31 UTF-16 code units, never half a
+// character.
 std::string XlsSheetName(std::string_view text);
 
 }  // namespace q6

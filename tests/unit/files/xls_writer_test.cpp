@@ -145,6 +145,14 @@ TEST(XlsSheetName, ReplacesForbiddenCharactersAndKeeps31) {
            Case{"2025\\01\\02 [x]?*", "2025-01-02 (x)__"},
            Case{"Montag, 3. März 2025 12:00:00 Uhr", "Montag, 3. März 2025 12.00.00 U"},
            Case{"03.03.2025 12:00:00", "03.03.2025 12.00.00"},
+           // A broken byte is one replacement character; an astral one is two code units.
+           Case{"a\xAF\xAF:", "a\uFFFD\uFFFD."},
+           Case{"\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600"
+                "\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600"
+                "\U0001F600\U0001F600",
+                "\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600"
+                "\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600"
+                "\U0001F600"},
        })
     EXPECT_EQ(XlsSheetName(c.text), c.name) << c.text;
 }

@@ -30,6 +30,11 @@ TEST(FuzzFindings, XlsWorkbookKeepsBrokenTextWellFormed) {
   Feed(fuzz::CheckXlsWorkbook, std::string(254, 'a') + "\xf0\x9f\x98\x80");
 }
 
+TEST(FuzzFindings, XlsSheetNameOfBrokenTextFitsItsRecord) {
+  // Stray continuation bytes counted as no characters: the name's 8-bit length overflowed.
+  Feed(fuzz::CheckXlsWorkbook, "Z" + std::string(300, '\xAF'));
+}
+
 TEST(FuzzFindings, PollLinkOpensAPortLostWhileOffAfreshWithoutAWord) {
   // No clicks; one line event: the port fails at byte 60. Six log-ons answered with zeros end the
   // first connection, so byte 60 is the first of the second one, on the port kept open.
