@@ -37,6 +37,8 @@ std::optional<std::array<int, N>> Numbers(std::string_view text, char separator,
     const std::size_t end = i + 1 < N ? text.find(separator) : text.size();
     if (end == std::string_view::npos || end == 0) return std::nullopt;
     const std::string_view part = text.substr(0, end);
+    // from_chars takes a minus sign.
+    if (!std::isdigit(static_cast<unsigned char>(part.front()))) return std::nullopt;
     const auto [ptr, ec] = std::from_chars(part.data(), part.data() + part.size(), numbers[i]);
     if (ec != std::errc{} || ptr != part.data() + part.size()) return std::nullopt;
     if (digits) (*digits)[i] = part.size();

@@ -83,6 +83,11 @@ TEST(FuzzFindings, InstanceRequestsDropAPeerWhoseLineRunsLongAndTakeNoOtherNumbe
        "05120\n");
 }
 
+TEST(FuzzFindings, DatalogReaderTakesNoSignedNumbersForTheTime) {
+  // A date format ending in a minus: the hour read as -52753321 overflowed into seconds.
+  Feed(fuzz::CheckDatalogLines, "\004D2025-879223:59:58");
+}
+
 TEST(FuzzFindings, DatalogKeepsTabsAndLineBreaksOfTheUsersFormatsOutOfTheLine) {
   // The date and the time, each after its length; the words are zeros.
   const auto clock = [](std::string date, std::string time) {

@@ -56,6 +56,13 @@ TEST(DatalogTime, ReadsEitherLocalesDate) {
            Case{"12.12.2026", "13:00:00 PM", std::nullopt},
            Case{"12.12.2026", "12:00", std::nullopt},
            Case{"heute", "12:00:00", std::nullopt},
+           // Signs are no digits: no time before midnight, no month -1, no year -5 as 1995.
+           Case{"12.12.2026", "-1:00:00", std::nullopt},
+           Case{"12.12.2026", "-52753321:59:58", std::nullopt},
+           Case{"12.12.2026", "12:-1:00", std::nullopt},
+           Case{"12.12.2026", "+1:00:00", std::nullopt},
+           Case{"2026--1-05", "00:00:00", std::nullopt},
+           Case{"01.01.-5", "00:00:00", std::nullopt},
            Case{"", "", std::nullopt},
        }) {
     const auto read = ParseDatalogTime(date, time);
