@@ -52,11 +52,12 @@ std::uint32_t Hash(std::string_view bytes) {
 }
 
 // A large file takes as long as thousands of small ones, and libFuzzer mutates an input that
-// reached something new again and again, mostly keeping its first byte: so only one input in 1024
-// of those asking for one, by a hash of the whole input, gets it. The rest is the file as it is.
+// reached something new again and again, mostly keeping its first byte: so only one input in
+// 16384 of those asking for one, by a hash of the whole input, gets it (one in 1024 left a fifth
+// of the time for all other inputs). The rest is the file as it is.
 std::string FileOf(std::string_view input) {
   const std::size_t size = input.empty() ? 0 : kLargeSizes[static_cast<unsigned char>(input[0])];
-  if (size == 0 || input.size() < 2 || Hash(input) % 1024 != 0) return std::string(input);
+  if (size == 0 || input.size() < 2 || Hash(input) % 16384 != 0) return std::string(input);
   input.remove_prefix(1);
   std::string file(input);
   while (file.size() < size) file.append(file, 0, std::min(file.size(), size - file.size()));

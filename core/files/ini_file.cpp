@@ -70,6 +70,7 @@ IniFile IniFile::parse(std::string_view text) {
   IniFile ini;
   if (text.find("\r\n") == std::string_view::npos && text.find('\n') != std::string_view::npos)
     ini.lineEnd_ = "\n";
+  ini.lines_.reserve(static_cast<std::size_t>(std::ranges::count(text, '\n')) + 1);
   while (!text.empty()) {
     const auto newline = text.find('\n');
     std::string_view line = text.substr(0, newline);
