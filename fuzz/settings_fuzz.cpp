@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "core/files/file_path.h"
 #include "core/files/ini_file.h"
@@ -80,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // The start: a refused file brings the defaults, which it writes over the file.
   std::string file = FileOf(std::string_view(reinterpret_cast<const char*>(data), size));
-  const IniLoadResult loaded = Read(form, file);
+  IniLoadResult loaded = Read(form, file);
   const auto defaults = form.TakeProgramSettings(loaded);
   Expect(defaults.has_value() == loaded.damaged, "only a refused file is replaced");
   if (loaded.damaged) {
@@ -99,7 +100,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // The close reads the file again, which holds what the start read or wrote.
   const std::size_t before = messages.size();
-  if (const auto saved = form.ProgramSettingsToSave(defaults ? Read(form, file) : loaded))
+  if (const auto saved =
+          form.ProgramSettingsToSave(defaults ? Read(form, file) : std::move(loaded)))
     file = q6::IniFileBytes(*saved, q6::IniEncoding::Utf8);
   else
     Expect(told || messages.size() == before + 1, "a file the close leaves alone is reported");

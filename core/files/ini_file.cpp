@@ -20,50 +20,35 @@ std::string_view Trim(std::string_view text) {
 
 char LowerCase(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
 
-std::string LowerCase(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower) c = LowerCase(c);
-  return lower;
+bool SameName(std::string_view a, std::string_view b) {
+  return std::ranges::equal(a, b, [](char l, char r) { return LowerCase(l) == LowerCase(r); });
 }
 
-// `name` as a line holds it, in lower case, against a name asked for in any case.
-bool SameName(std::string_view lowered, std::string_view name) {
-  return std::ranges::equal(lowered, name, [](char l, char c) { return l == LowerCase(c); });
-}
-
-// "[name]" → name; anything else → nothing.
-std::optional<std::string_view> SectionName(std::string_view line) {
-  line = Trim(line);
-  if (line.size() < 2 || line.front() != '[') return std::nullopt;
-  const auto close = line.find(']');
-  if (close == std::string_view::npos) return std::nullopt;
-  return Trim(line.substr(1, close - 1));
-}
-
-struct KeyValue {
-  std::string_view key;
-  std::string_view value;
-};
-std::optional<KeyValue> SplitKeyValue(std::string_view line) {
-  const auto trimmed = Trim(line);
-  if (trimmed.empty() || trimmed.front() == ';') return std::nullopt;
-  const auto equals = line.find('=');
-  if (equals == std::string_view::npos) return std::nullopt;
-  return KeyValue{Trim(line.substr(0, equals)), Trim(line.substr(equals + 1))};
-}
+// What follows an entry's '=', trimmed.
+std::string_view EntryValue(std::string_view line) { return Trim(line.substr(line.find('=') + 1)); }
 
 }  // namespace
 
 IniFile::Line::Line(std::string line) : text(std::move(line)), kind(Kind::Other) {
-  if (const auto section = SectionName(text)) {
-    kind = Kind::Section;
-    name = LowerCase(*section);
-  } else if (const auto entry = SplitKeyValue(text)) {
-    kind = Kind::Entry;
-    name = LowerCase(entry->key);
-  } else if (Trim(text).empty()) {
+  const std::string_view whole(text);
+  const std::string_view trimmed = Trim(whole);
+  if (trimmed.empty()) {
     kind = Kind::Blank;
+    return;
   }
+  std::string_view found;
+  // "[name]", and anything after the ']'.
+  if (const auto close = trimmed.find(']'); trimmed.front() == '[' && close != trimmed.npos) {
+    kind = Kind::Section;
+    found = Trim(trimmed.substr(1, close - 1));
+  } else if (const auto equals = whole.find('='); trimmed.front() != ';' && equals != whole.npos) {
+    kind = Kind::Entry;
+    found = Trim(whole.substr(0, equals));
+  } else {
+    return;
+  }
+  nameBegin = static_cast<std::size_t>(found.data() - whole.data());
+  nameSize = found.size();
 }
 
 IniFile IniFile::parse(std::string_view text) {
@@ -75,7 +60,8 @@ IniFile IniFile::parse(std::string_view text) {
     const auto newline = text.find('\n');
     std::string_view line = text.substr(0, newline);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    ini.lines_.emplace_back(std::string(line));
+    if (ini.lines_.emplace_back(std::string(line)).kind == Line::Kind::Section)
+      ini.sectionLines_.push_back(ini.lines_.size() - 1);
     if (newline == std::string_view::npos) break;
     text.remove_prefix(newline + 1);
   }
@@ -83,19 +69,18 @@ IniFile IniFile::parse(std::string_view text) {
 }
 
 std::optional<IniFile::Location> IniFile::findSection(std::string_view section) const {
-  for (std::size_t i = 0; i < lines_.size(); ++i) {
-    if (lines_[i].kind != Line::Kind::Section || !SameName(lines_[i].name, section)) continue;
-    std::size_t end = i + 1;
-    for (std::size_t j = i + 1; j < lines_.size() && lines_[j].kind != Line::Kind::Section; ++j)
-      if (lines_[j].kind != Line::Kind::Blank) end = j + 1;
-    return Location{i, end};
-  }
-  return std::nullopt;
+  const auto found = std::ranges::find_if(
+      sectionLines_, [&](std::size_t line) { return SameName(lines_[line].name(), section); });
+  if (found == sectionLines_.end()) return std::nullopt;
+  const auto next = std::next(found);
+  std::size_t end = next == sectionLines_.end() ? lines_.size() : *next;
+  while (lines_[end - 1].kind == Line::Kind::Blank) --end;
+  return Location{*found, end};
 }
 
 std::optional<std::size_t> IniFile::findKey(const Location& location, std::string_view key) const {
   for (std::size_t i = location.sectionLine + 1; i < location.endLine; ++i)
-    if (lines_[i].kind == Line::Kind::Entry && SameName(lines_[i].name, key)) return i;
+    if (lines_[i].kind == Line::Kind::Entry && SameName(lines_[i].name(), key)) return i;
   return std::nullopt;
 }
 
@@ -104,7 +89,7 @@ std::optional<std::string> IniFile::read(std::string_view section, std::string_v
   if (!location) return std::nullopt;
   const auto line = findKey(*location, key);
   if (!line) return std::nullopt;
-  return std::string(SplitKeyValue(lines_[*line].text)->value);
+  return std::string(EntryValue(lines_[*line].text));
 }
 
 std::string IniFile::readString(std::string_view section, std::string_view key,
@@ -118,22 +103,35 @@ void IniFile::write(std::string_view section, std::string_view key, std::string_
   entry += value;
   const auto location = findSection(section);
   if (!location) {
-    if (!lines_.empty() && lines_.back().kind != Line::Kind::Blank) lines_.emplace_back("");
+    if (!lines_.empty() && lines_.back().kind != Line::Kind::Blank) insertLine(lines_.size(), "");
     std::string header = "[";
     header += section;
     header += ']';
-    lines_.emplace_back(std::move(header));
-    lines_.emplace_back(std::move(entry));
+    insertLine(lines_.size(), std::move(header));
+    insertLine(lines_.size(), std::move(entry));
     return;
   }
   if (const auto line = findKey(*location, key)) {
     // The key stays as the file spells it, as the profile functions keep it.
-    entry = std::string(SplitKeyValue(lines_[*line].text)->key) + '=' + std::string(value);
+    entry = std::string(lines_[*line].name()) + '=' + std::string(value);
     lines_[*line] = Line(std::move(entry));
+    indexIfSection(*line);
     return;
   }
-  lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(location->endLine),
-                Line(std::move(entry)));
+  insertLine(location->endLine, std::move(entry));
+}
+
+void IniFile::insertLine(std::size_t at, std::string text) {
+  for (std::size_t& line : sectionLines_)
+    if (line >= at) ++line;
+  lines_.emplace(lines_.begin() + static_cast<std::ptrdiff_t>(at), std::move(text));
+  indexIfSection(at);
+}
+
+void IniFile::indexIfSection(std::size_t line) {
+  // Even an entry written can read as a header, as key "[a" with value "b]" does.
+  if (lines_[line].kind == Line::Kind::Section)
+    sectionLines_.insert(std::ranges::lower_bound(sectionLines_, line), line);
 }
 
 std::string IniFile::text() const {

@@ -32,10 +32,12 @@ class IniFile {
   struct Line {
     enum class Kind { Blank, Section, Entry, Other };
     explicit Line(std::string text);
+    // The section's name or the entry's key as the line spells it.
+    std::string_view name() const { return std::string_view(text).substr(nameBegin, nameSize); }
     std::string text;
     Kind kind;
-    // The section's name or the entry's key in lower case, as names match.
-    std::string name;
+    std::size_t nameBegin = 0;
+    std::size_t nameSize = 0;
   };
   struct Location {
     std::size_t sectionLine;
@@ -43,8 +45,13 @@ class IniFile {
   };
   std::optional<Location> findSection(std::string_view section) const;
   std::optional<std::size_t> findKey(const Location& location, std::string_view key) const;
+  // Puts a line before line `at`, keeping `sectionLines_` current.
+  void insertLine(std::size_t at, std::string text);
+  void indexIfSection(std::size_t line);
 
   std::vector<Line> lines_;
+  // The lines that start a section, in order: a look-up visits only these to find its section.
+  std::vector<std::size_t> sectionLines_;
   std::string lineEnd_ = "\r\n";
 };
 

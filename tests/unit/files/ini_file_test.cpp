@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "core/files/atomic_file.h"
 #include "support/file_size_limit.h"
@@ -61,6 +62,38 @@ TEST(IniFile, WriteReplacesInPlaceAppendsToSectionOrAddsSection) {
             "\r\n"
             "[New]\r\n"
             "Key=v\r\n");
+}
+
+// The document written in memory answers as the file it saves would, read back: lines put into
+// one section move the sections after it, and a written entry can read as a header.
+TEST(IniFile, AfterWritesItReadsAsItsTextReadBack) {
+  struct Write {
+    const char* section;
+    const char* key;
+    const char* value;
+  };
+  struct Case {
+    const char* text;
+    std::vector<Write> writes;
+  };
+  for (const auto& [text, writes] : {
+           Case{kSample,
+                {{"Option", "New", "1"}, {"Option", "Newer", "2"}, {"Other", "Keep", "3"}}},
+           Case{kSample, {{"Option", "[a", "b]"}, {"Option", "Z", "1"}, {"a=b", "k", "2"}}},
+           Case{"[S]\n[a=1\nk=v\n[T]\nt=1\n",
+                {{"S", "[a", "2]"}, {"S", "k", "w"}, {"T", "t", "2"}}},
+           Case{"", {{"A", "k", "1"}, {"B", "k", "2"}, {"A", "j", "3"}}},
+       }) {
+    auto ini = IniFile::parse(text);
+    for (const auto& [section, key, value] : writes) ini.write(section, key, value);
+    const auto readBack = IniFile::parse(ini.text());
+    for (const char* section : {"Option", "Other", "a=b", "S", "T", "a=2", "A", "B"})
+      for (const char* key : {"Com", "Language", "Keep", "New", "Newer", "Z", "k", "j", "t"})
+        EXPECT_EQ(ini.read(section, key), readBack.read(section, key))
+            << text << "\n"
+            << section << "/" << key << "\n"
+            << ini.text();
+  }
 }
 
 TEST(IniFile, AReplacedValueKeepsItsKeyAsTheFileSpellsIt) {
